@@ -1,0 +1,98 @@
+#include "platform/user_preferences.h"
+
+#include <glib.h>
+#include <langinfo.h>
+
+#include <algorithm>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+namespace platform {
+namespace {
+
+constexpr char sc_customPapersFile[] = "com.apple.print.custompapers";
+
+// More than 350 m: no paper is as long, and in micrometres it still fits 32 bits.
+constexpr double sc_longestSide = 1'000'000;
+
+// What LC_MEASUREMENT holds for US customary units.
+constexpr char sc_inchMeasurement = 2;
+
+std::string_view Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+std::string_view MessagesLocale() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if (const auto value = Environment(name); !value.empty()) return value;
+  return {};
+}
+
+std::string ConfigurationFolder() {
+  const auto chosen = Environment("XDG_CONFIG_HOME");
+  return chosen.starts_with('/') ? std::string(chosen) : std::string(g_get_home_dir()) + "/.config";
+}
+
+std::optional<int> ReadSide(GKeyFile* file, const char* group, const char* key) {
+  // A missing key and a text that is no number both read as 0.
+  const double points = std::round(g_key_file_get_double(file, group, key, nullptr));
+  if (points >= 1 && points <= sc_longestSide) return static_cast<int>(points);
+  return std::nullopt;
+}
+
+std::optional<CustomPaper> ReadPaper(GKeyFile* file, const char* group) {
+  const auto width = ReadSide(file, group, "width");
+  const auto height = ReadSide(file, group, "height");
+  if (!width || !height) return std::nullopt;
+  const std::unique_ptr<char, decltype(&g_free)> name(
+      g_key_file_get_string(file, group, "name", nullptr), g_free);
+  const bool fromEngine = g_key_file_get_boolean(file, group, "fromengine", nullptr);
+  return CustomPaper{name ? name.get() : "", *width, *height, fromEngine};
+}
+
+}  // namespace
+
+bool UsesMetricSystem() {
+  // A locale object of our own, since the process's locale belongs to the printing application.
+  const locale_t locale = newlocale(LC_MEASUREMENT_MASK, "", nullptr);
+  if (!locale) return true;
+  const bool metric = *nl_langinfo_l(_NL_MEASUREMENT_MEASUREMENT, locale) != sc_inchMeasurement;
+  freelocale(locale);
+  return metric;
+}
+
+std::vector<std::string> PreferredLanguages() {
+  std::vector<std::string> languages;
+  const auto add = [&](std::string_view locale) {
+    const auto language = locale.substr(0, locale.find_first_of(".@"));
+    if (!language.empty()) languages.emplace_back(language);
+  };
+  for (auto rest = Environment("LANGUAGE"); !rest.empty();) {
+    const auto entry = rest.substr(0, rest.find(':'));
+    add(entry);
+    rest.remove_prefix(std::min(entry.size() + 1, rest.size()));
+  }
+  add(MessagesLocale());
+  return languages;
+}
+
+std::vector<CustomPaper> CustomPapers() {
+  const std::unique_ptr<GKeyFile, decltype(&g_key_file_unref)> file(g_key_file_new(),
+                                                                    g_key_file_unref);
+  const auto path = ConfigurationFolder() + '/' + sc_customPapersFile;
+  if (!g_key_file_load_from_file(file.get(), path.c_str(), G_KEY_FILE_NONE, nullptr)) return {};
+
+  std::vector<CustomPaper> papers;
+  const std::unique_ptr<char*, decltype(&g_strfreev)> groups(
+      g_key_file_get_groups(file.get(), nullptr), g_strfreev);
+  for (char** group = groups.get(); *group; ++group)
+    if (auto paper = ReadPaper(file.get(), *group)) papers.push_back(std::move(*paper));
+  return papers;
+}
+
+}  // namespace platform
