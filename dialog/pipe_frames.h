@@ -34,15 +34,15 @@ struct PipeMessage {
 
 // A value as it travels.
 template <class Value>
-  requires std::has_unique_object_representations_v<Value>
-std::string_view AsPayload(const Value& value) {
+requires std::has_unique_object_representations_v<Value> std::string_view AsPayload(
+    const Value& value) {
   return {reinterpret_cast<const char*>(&value), sizeof value};
 }
 
 // Nothing unless the payload has exactly the value's length.
 template <class Value>
-  requires std::has_unique_object_representations_v<Value>
-std::optional<Value> FromPayload(std::string_view payload) {
+requires std::has_unique_object_representations_v<Value> std::optional<Value> FromPayload(
+    std::string_view payload) {
   if (payload.size() != sizeof(Value)) return std::nullopt;
   Value value;
   std::memcpy(static_cast<void*>(&value), payload.data(), sizeof value);

@@ -67,10 +67,10 @@ TEST_F(PipeChannel, FindsTheSameMessagesHoweverTheStreamIsDivided) {
     handled.clear();
     for (std::size_t at = 0; at < stream.size(); at += step)
       channel.dataAvailable(std::string_view(stream).substr(at, step));
-    EXPECT_THAT(handled, ElementsAre(PipeMessage{PipeOpSetUiPid, "ab\0d"s},
-                                     PipeMessage{PipeOpIsAppActive, ""},
-                                     PipeMessage{negative, Frame(PipeOpRaiseUi)},
-                                     PipeMessage{PipeOpNone, ""}))
+    EXPECT_THAT(
+        handled,
+        ElementsAre(PipeMessage{PipeOpSetUiPid, "ab\0d"s}, PipeMessage{PipeOpIsAppActive, ""},
+                    PipeMessage{negative, Frame(PipeOpRaiseUi)}, PipeMessage{PipeOpNone, ""}))
         << step;
   }
 }
