@@ -1,0 +1,128 @@
+#include "utility/mv_encoding.h"
+
+#include <algorithm>
+#include <array>
+
+#include "utility/mv_buffer.h"
+#include "utility/mv_numeric.h"
+#include "utility/mv_text.h"
+
+namespace {
+
+constexpr std::string_view sc_base64Chars =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr char sc_padding = '=';
+constexpr std::size_t sc_groupBytes = 3;
+constexpr std::size_t sc_groupChars = 4;
+constexpr unsigned sc_base64Bits = 6;
+
+constexpr std::string_view sc_hexDigits = "0123456789ABCDEF";
+constexpr unsigned sc_hexBits = 4;
+
+// For every byte value, its position in the alphabet or -1.
+constexpr auto sc_base64Inverse = [] {
+  std::array<std::int8_t, 256> inverse;
+  inverse.fill(-1);
+  std::int8_t position = 0;
+  for (const std::uint8_t c : sc_base64Chars) inverse[c] = position++;
+  return inverse;
+}();
+
+int Base64Value(char c) { return sc_base64Inverse[static_cast<std::uint8_t>(c)]; }
+bool IsJunk(char c) { return Base64Value(c) < 0 && c != sc_padding; }
+
+bool DecodeGroups(std::string_view text, std::span<std::uint8_t> output, std::size_t& count) {
+  if (text.empty()) return true;
+  if (text.size() < sc_groupChars) return false;
+  // Junk near the end would hide the padding.
+  if (std::ranges::any_of(text.substr(text.size() - (sc_groupChars - 1)), IsJunk)) {
+    std::string cleaned(text);
+    std::erase_if(cleaned, IsJunk);
+    return DecodeGroups(cleaned, output, count);
+  }
+
+  const std::size_t padding = text.ends_with("==") ? 2 : text.ends_with(sc_padding) ? 1 : 0;
+  const auto dataEnd = text.size() - padding;
+  std::size_t produced = 0;
+  for (std::size_t position = 0; position < dataEnd; count = produced) {
+    std::uint32_t group = 0;
+    for (std::size_t taken = 0; taken < sc_groupChars; ++position) {
+      if (position == text.size()) return false;
+      const int value = position < dataEnd ? Base64Value(text[position]) : 0;
+      if (value < 0) continue;
+      group = group << sc_base64Bits | value;
+      ++taken;
+    }
+    const auto bytes = position < dataEnd ? sc_groupBytes : sc_groupBytes - padding;
+    for (std::size_t i = 0; i < bytes; ++i) {
+      if (!output.data())
+        ++produced;
+      else if (produced < output.size())
+        output[produced++] = static_cast<std::uint8_t>(group >> 8 * (sc_groupBytes - 1 - i));
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string MvBase64Encode(std::span<const std::uint8_t> bytes) {
+  std::string text((bytes.size() + sc_groupBytes - 1) / sc_groupBytes * sc_groupChars, sc_padding);
+  auto next = text.begin();
+  std::uint32_t pending = 0;
+  unsigned pendingBits = 0;
+  for (const auto byte : bytes) {
+    pending = pending << 8 | byte;
+    for (pendingBits += 8; pendingBits >= sc_base64Bits;) {
+      pendingBits -= sc_base64Bits;
+      *next++ = sc_base64Chars[(pending >> pendingBits) % sc_base64Chars.size()];
+    }
+  }
+  if (pendingBits > 0)
+    *next = sc_base64Chars[(pending << (sc_base64Bits - pendingBits)) % sc_base64Chars.size()];
+  return text;
+}
+
+bool MvBase64Decode(std::string_view text, std::span<std::uint8_t> output, std::size_t* count) {
+  std::size_t produced = 0;
+  const bool succeeded = DecodeGroups(text, output, produced);
+  if (count) *count = produced;
+  return succeeded;
+}
+
+std::string MvHexEncode(std::span<const std::uint8_t> bytes) {
+  std::string text;
+  text.reserve(2 * bytes.size());
+  for (const auto byte : bytes) {
+    text += sc_hexDigits[byte >> sc_hexBits];
+    text += sc_hexDigits[byte % sc_hexDigits.size()];
+  }
+  return text;
+}
+
+std::string MvHexEncode(std::uint64_t value) {
+  const auto bigEndian = MvHostToNetwork(value);
+  std::span<const std::uint8_t> bytes = MvBytesOf(bigEndian);
+  while (bytes.size() > 1 && bytes.front() == 0) bytes = bytes.subspan(1);
+  return MvHexEncode(bytes);
+}
+
+std::uint8_t MvHexDigitValue(char character, bool* valid) {
+  const char c = MvAsciiToLower(character);
+  const int value = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 0xA : -1;
+  if (valid) *valid = value >= 0;
+  return static_cast<std::uint8_t>(std::max(value, 0));
+}
+
+std::uint64_t MvParseHex(std::string_view text, bool* succeeded) {
+  std::uint64_t value = 0;
+  bool onlyDigits = !text.empty();
+  for (const char character : text) {
+    bool valid = false;
+    const auto digit = MvHexDigitValue(character, &valid);
+    if (valid) value = value << sc_hexBits | digit;
+    onlyDigits = onlyDigits && valid;
+  }
+  if (succeeded) *succeeded = onlyDigits;
+  return value;
+}

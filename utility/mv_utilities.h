@@ -1,0 +1,10 @@
+// The whole utility library. The driver's own files include only the headers that they use.
+#pragma once
+
+#include "utility/mv_buffer.h"
+#include "utility/mv_encoding.h"
+#include "utility/mv_flag_set.h"
+#include "utility/mv_mac_address.h"
+#include "utility/mv_number_text.h"
+#include "utility/mv_numeric.h"
+#include "utility/mv_text.h"
