@@ -32,4 +32,10 @@ bool WriteAll(int descriptor, std::string_view bytes) {
   return true;
 }
 
+void SpliceWhilePossible(int input, int output) {
+  constexpr std::size_t step = 1 << 20;
+  while (RetryOnInterrupt([&] { return splice(input, nullptr, output, nullptr, step, 0); }) > 0) {
+  }
+}
+
 }  // namespace platform

@@ -53,4 +53,8 @@ std::optional<std::size_t> ReadSome(int descriptor, std::span<char> buffer);
 // Writes every byte, or returns false (see errno).
 bool WriteAll(int descriptor, std::string_view bytes);
 
+// Moves the input to the output inside the kernel, which needs one of them to be a pipe. It stops
+// at the end or at the first obstacle; the reads and writes that follow tell which.
+void SpliceWhilePossible(int input, int output);
+
 }  // namespace platform
