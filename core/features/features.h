@@ -58,24 +58,14 @@
 #define PD_PJL_SWITCH PD_FALSE_TRUE(Pjl("OFF"), Pjl("ON"))
 #define PD_PPD_PJL_SWITCH PD_FALSE_TRUE(PpdAndPjl("False", "OFF"), PpdAndPjl("True", "ON"))
 
-#include "core/features/catalogue/color.def"
-#include "core/features/catalogue/covers.def"
-#include "core/features/catalogue/finishing.def"
-#include "core/features/catalogue/forms.def"
-#include "core/features/catalogue/image_quality.def"
-#include "core/features/catalogue/installable_units.def"
-#include "core/features/catalogue/job_handling.def"
-#include "core/features/catalogue/job_information.def"
-#include "core/features/catalogue/layout.def"
-#include "core/features/catalogue/marks.def"
-#include "core/features/catalogue/media.def"
-#include "core/features/catalogue/output.def"
-#include "core/features/catalogue/paper_sizes.def"
-#include "core/features/catalogue/per_page.def"
-#include "core/features/catalogue/perfect_binding.def"
-#include "core/features/catalogue/preferences.def"
-#include "core/features/catalogue/stamps.def"
-#include "core/features/catalogue/tabs.def"
+// The PPD lists every value of these two numbers as a choice.
+inline constexpr const char* gc_numLinesPpdCodes[] = {"1", "2", "3", "4", "5"};
+inline constexpr const char* gc_jobCharSizePpdCodes[] = {
+    "4",  "5",  "6",  "7",  "8",  "9",  "10", "11", "12", "13", "14",
+    "15", "16", "17", "18", "19", "20", "21", "22", "23", "24", "25",
+    "26", "27", "28", "29", "30", "31", "32", "33", "34", "35", "36"};
+
+#include "core/features/catalogue.def"
 
 #undef PD_ROWS
 #undef PD_END_ROWS
@@ -87,10 +77,6 @@
 #undef PD_NEXT_OPTION
 #undef PD_OPTION_END
 #undef PD_NEXT_OPTION_END
-#undef PD_CHOICE_FEATURE
-#undef PD_OPEN_FEATURE
-#undef PD_NUMBER_FEATURE
-#undef PD_TEXT_FEATURE
 #undef PD_FALSE_TRUE
 #undef PD_SWITCH
 #undef PD_PPD_SWITCH
