@@ -63,7 +63,7 @@ TEST(CoreData, AcceptsOnlyAnImageOfItsOwnLengthAndVersion) {
   EXPECT_FALSE(PdCoreData::FromImage(image));
 }
 
-// The version tells neither a text from a block nor a coded text from a plain one.
+// The version does not tell a text from a block.
 TEST(SettingTable, HoldsEachKindOfSetting) {
   std::map<PdSettingKind_e, int> counts;
   for (const PdSettingInfo& setting : gc_settingTable) ++counts[setting.kind];
