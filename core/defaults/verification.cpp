@@ -12,17 +12,19 @@ namespace {
 template <class Dt>
 concept OpenChoice = PdChoiceSetting<Dt> && Dt::sc_definition.OptionCount() <= 1;
 
-template <class Dt>
-concept TrayMediaProperty =
-    PdChoiceSetting<Dt> && Dt::sc_setting >= PdSetting_e::kMediaTypeTray1&& Dt::sc_setting <=
-    PdSetting_e::kMediaPrepunchedPBTray&& std::string_view(Dt::sc_name).starts_with("Media");
+// The media type, weight, colour and punching of a tray, and the perfect binder's paper size.
+constexpr bool MayBeNotSet(PdSetting_e setting, std::string_view name) {
+  using enum PdSetting_e;
+  const bool ofTray = setting >= kMediaTypeTray1 && setting <= kMediaPrepunchedPBTray;
+  return (ofTray && name.starts_with("Media")) || setting == kPerfectBindPaperSize;
+}
 
 template <class Dt>
 bool IsValid(const Dt& member, const PdCoreData&) {
   constexpr auto& definition = Dt::sc_definition;
   if constexpr (OpenChoice<Dt> || PdBlockSetting<Dt>)
     return true;
-  else if constexpr (TrayMediaProperty<Dt> || std::same_as<Dt, DtPerfectBindPaperSize>)
+  else if constexpr (MayBeNotSet(Dt::sc_setting, Dt::sc_name))
     return member.Enum() <= Dt::Value_t::kNotSet;
   else if constexpr (PdChoiceSetting<Dt>)
     return CountCompare(member.Val(), definition.OptionCount());
