@@ -1,5 +1,29 @@
 #include "core/record/list_values.h"
 
+namespace {
+
+std::uint16_t MovePage(std::uint16_t page, std::uint16_t offset, int direction) {
+  if (page == 0) return offset;
+  const int moved = page + direction * offset;
+  return moved < 0 || moved > gc_maxPage ? 0 : static_cast<std::uint16_t>(moved);
+}
+
+}  // namespace
+
+bool PdPageRange::Overlaps(const PdPageRange& other) const {
+  const PdPageRange a = Normalized();
+  const PdPageRange b = other.Normalized();
+  return a.firstPage <= b.lastPage && b.firstPage <= a.lastPage;
+}
+
+void PdPageRange::MoveUp(std::uint16_t offset) {
+  *this = {MovePage(firstPage, offset, +1), MovePage(lastPage, offset, +1)};
+}
+
+void PdPageRange::MoveDown(std::uint16_t offset) {
+  *this = {MovePage(firstPage, offset, -1), MovePage(lastPage, offset, -1)};
+}
+
 const PdPaperProfileData* PdPaperProfiles_t::find(std::uint16_t id) const {
   for (const auto& profile : profiles)
     if (profile.id == id) return &profile;

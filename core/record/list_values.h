@@ -34,6 +34,8 @@ class PdName {
 using PdColorName_t = PdName<21>;
 using PdPaperName_t = PdName<128>;
 
+inline constexpr std::uint16_t gc_maxPage = 0xFFFF;
+
 // Pages count from 1; 0 is not set.
 struct PdPageRange {
   std::uint16_t firstPage = 0;
@@ -44,7 +46,14 @@ struct PdPageRange {
   constexpr PdPageRange Normalized() const {
     return IsNormalized() ? *this : PdPageRange{lastPage, firstPage};
   }
+  constexpr void Normalize() { *this = Normalized(); }
+  bool Overlaps(const PdPageRange& other) const;
   bool operator==(const PdPageRange&) const = default;
+
+  // A page that is not set becomes the offset, and one that would leave 1 to 65,535 becomes not
+  // set.
+  void MoveUp(std::uint16_t offset);
+  void MoveDown(std::uint16_t offset);
 };
 
 using PdPageRanges_t = std::vector<PdPageRange>;
