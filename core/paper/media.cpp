@@ -1,5 +1,7 @@
 #include "core/paper/media.h"
 
+#include "core/paper/tray_settings.h"
+
 namespace {
 
 // Every tray and profile numbers its choices as the automatic tray does.
@@ -29,44 +31,14 @@ PdPaperProfileSheet ReadSheet(const PdCoreData& record) {
 
 }  // namespace
 
-#define PD_TRAY_MEDIA(Tray)                                             \
-  ReadMedia<DtMediaType##Tray, DtMediaWeight##Tray, DtMediaColor##Tray, \
-            DtCustomMediaColorName##Tray, DtMediaPrepunched##Tray>(     \
-      record, Read<PdWeightUnitAuto_e, DtWeightUnit##Tray>(record))
-
 PdMediaData PdGetMediaData(PdUniversalTray_e tray, const PdCoreData& record) {
-  using enum PdUniversalTray_e;
-  switch (tray) {
-    case kTray1:
-      return PD_TRAY_MEDIA(Tray1);
-    case kTray2:
-      return PD_TRAY_MEDIA(Tray2);
-    case kTray3:
-      return PD_TRAY_MEDIA(Tray3);
-    case kTray4:
-      return PD_TRAY_MEDIA(Tray4);
-    case kTray5:
-      return PD_TRAY_MEDIA(Tray5);
-    case kTray6:
-      return PD_TRAY_MEDIA(Tray6);
-    case kTray7:
-      return PD_TRAY_MEDIA(Tray7);
-    case kTray8:
-      return PD_TRAY_MEDIA(Tray8);
-    case kTray9:
-      return PD_TRAY_MEDIA(Tray9);
-    case kMBT:
-      return PD_TRAY_MEDIA(MBT);
-    case kPITray1:
-      return PD_TRAY_MEDIA(PITray1);
-    case kPITray2:
-      return PD_TRAY_MEDIA(PITray2);
-    default:
-      return PD_TRAY_MEDIA(Auto);
-  }
+  return VisitTray(tray, [&]<class Tray>() {
+    return ReadMedia<typename Tray::MediaType, typename Tray::MediaWeight,
+                     typename Tray::MediaColor, typename Tray::CustomMediaColorName,
+                     typename Tray::MediaPrepunched>(
+        record, Read<PdWeightUnitAuto_e, typename Tray::WeightUnit>(record));
+  });
 }
-
-#undef PD_TRAY_MEDIA
 
 #define PD_PROFILE_MEDIA(Profile)                                          \
   ReadMedia<Profile##MediaType, Profile##MediaWeight, Profile##MediaColor, \

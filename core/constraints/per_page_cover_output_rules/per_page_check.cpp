@@ -1,0 +1,3 @@
+#include "core/constraints/rules.h"
+
+void CheckPpsConstraints(Change) {}

@@ -1,0 +1,48 @@
+// All that a rule set needs: the vocabulary, the common repairs, and the checks of the whole record
+// that the rule sets offer each other.
+#pragma once
+
+#include <array>
+
+#include "core/constraints/change.h"
+#include "core/constraints/predicates/installed_units.h"
+#include "core/constraints/repairs.h"
+
+// Brings every setting that limits the paper size into line with the final page size.
+void CheckPageSizeConstraints(Change change);
+
+// Ends full bleed if the sheet leaves no room for it around the page.
+void CheckFullBleed(Change change);
+
+// Brings every setting that limits the media into line with the media in use.
+void CheckMediaDataConstraints(Change change);
+
+// Corrects the per-page entries to suit the job.
+void CheckPpsConstraints(Change change);
+
+// Without a fold, moves crease side, face-up and N-to-1 output to a combination that can be made.
+void CheckCreaseNTo1FoldFaceUpConstraints(Change change);
+
+// Makes the cover of a perfect binding one that the binder takes: whichever tray feeds it, or only
+// if `tray` does.
+void CheckPerfectBindMediaDataConstraints(Change change);
+void CheckPerfectBindTrayConstraints(Change change, PdUniversalTray_e tray);
+
+inline constexpr std::uint16_t gc_noZoom = 100;  // per cent
+
+// Rules that try the staples one by one do so in this order. It matters, because a change of the
+// binding side renames a single staple halfway through.
+inline constexpr std::array gc_singleStaples{PdStaple_e::k1Staple, PdStaple_e::k1StapleLeft,
+                                             PdStaple_e::k1StapleRight};
+inline constexpr std::array gc_doubleStaples{PdStaple_e::k2Staples, PdStaple_e::k2StaplesNarrow,
+                                             PdStaple_e::k2StaplesNormal,
+                                             PdStaple_e::k2StaplesWide};
+inline constexpr std::array gc_staples{PdStaple_e::k1Staple,        PdStaple_e::k1StapleLeft,
+                                       PdStaple_e::k1StapleRight,   PdStaple_e::k2Staples,
+                                       PdStaple_e::k2StaplesNarrow, PdStaple_e::k2StaplesNormal,
+                                       PdStaple_e::k2StaplesWide};
+
+// The sizes that the stapler cannot take do not limit a pair of staples at no stated distance.
+inline constexpr std::array gc_sizeLimitedStaples{
+    PdStaple_e::k1Staple,        PdStaple_e::k1StapleLeft,    PdStaple_e::k1StapleRight,
+    PdStaple_e::k2StaplesNarrow, PdStaple_e::k2StaplesNormal, PdStaple_e::k2StaplesWide};
