@@ -5,6 +5,8 @@
 #include <string>
 #include <tuple>
 
+#include "core/constraints/predicates/paper_size_lists.h"
+
 namespace {
 
 using enum PdPageSize_e;
@@ -153,6 +155,18 @@ TEST(FinalPageSize, CanBeFedAsItsSizeOrItsProfileAllows) {
   EXPECT_EQ(PdGetAllowedFeedingDirection(size), kAllowAuto);
   size.feedDir = PdFeedDir_e::kLongEdge;
   EXPECT_EQ(PdGetAllowedFeedingDirection(size), kAllowLongEdge);
+}
+
+TEST(FinalPageSize, CanBeFedByTheEdgesThatTheConstraintsAllow) {
+  using enum PdAllowedFeedDir_e;
+  const auto& list = GetPaperSizeConstraintsList(nullptr, PdPaperSizeConstraint_e::PscFeedDir);
+  for (std::uint32_t index = 0; index < gc_dfPageSize.OptionCount(); ++index) {
+    SCOPED_TRACE(gc_dfPageSize.Option(index).name);
+    const auto allowed = PdGetAllowedFeedingDirection({.pageSize = PdPageSize_e{index}});
+    const auto target = PdPageSizeToTargetPaperSize(PdPageSize_e{index});
+    EXPECT_NE(allowed.IsSet(kAllowLongEdge), list.notByLongEdge.Contains(target));
+    EXPECT_NE(allowed.IsSet(kAllowShortEdge), list.notByShortEdge.Contains(target));
+  }
 }
 
 }  // namespace
