@@ -33,6 +33,8 @@ class FileDescriptor {
 
   explicit operator bool() const { return descriptor_ >= 0; }
   int Get() const { return descriptor_; }
+  // Closing it is now up to the caller.
+  int Release() { return std::exchange(descriptor_, -1); }
   void Close();
 
  private:

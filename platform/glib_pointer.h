@@ -16,4 +16,10 @@ struct GLibReleaser {
 template <class T, auto Release = g_object_unref>
 using GLibPointer = std::unique_ptr<T, GLibReleaser<T, Release>>;
 
+// A further reference to an object.
+template <class T>
+GLibPointer<T> Retain(T* object) {
+  return GLibPointer<T>(static_cast<T*>(g_object_ref(object)));
+}
+
 }  // namespace platform

@@ -63,7 +63,7 @@ class Lookup {
     GError* error = nullptr;
     GList* found = secret_service_search_sync(service_.get(), nullptr, attributes_.get(),
                                               SECRET_SEARCH_UNLOCK, deadline_.Get(), &error);
-    if (found) found_.reset(SECRET_ITEM(g_object_ref(found->data)));
+    if (found) found_ = Retain(SECRET_ITEM(found->data));
     absent_ = !found && !error;
     g_list_free_full(found, g_object_unref);
     g_clear_error(&error);

@@ -107,6 +107,20 @@ std::string MvHexEncode(std::uint64_t value) {
   return MvHexEncode(bytes);
 }
 
+std::size_t MvHexDecode(std::string_view text, std::span<std::uint8_t> output) {
+  std::size_t digits = 0;
+  std::uint8_t lastTwo = 0;
+  for (const char character : text) {
+    bool valid = false;
+    const auto digit = MvHexDigitValue(character, &valid);
+    if (!valid) continue;
+    lastTwo = static_cast<std::uint8_t>(lastTwo << sc_hexBits | digit);
+    if (digits % 2 == 1 && digits / 2 < output.size()) output[digits / 2] = lastTwo;
+    ++digits;
+  }
+  return digits / 2;
+}
+
 std::uint8_t MvHexDigitValue(char character, bool* valid) {
   const char c = MvAsciiToLower(character);
   const int value = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 0xA : -1;

@@ -22,6 +22,10 @@ std::string MvHexEncode(std::span<const std::uint8_t> bytes);
 // Two digits for each byte from the highest that is not zero: 0 gives "00", 0xABC gives "0ABC".
 std::string MvHexEncode(std::uint64_t value);
 
+// Pairs up the digits of a text, skipping every other character. Stores the pairs that fit, and
+// gives the number of all of them.
+std::size_t MvHexDecode(std::string_view text, std::span<std::uint8_t> output);
+
 // 0 for a character that is no hexadecimal digit.
 std::uint8_t MvHexDigitValue(char character, bool* valid = nullptr);
 

@@ -1,5 +1,9 @@
 #include "utility/mv_identity.h"
 
+#include <unistd.h>
+
+#include <ctime>
+
 #include "platform/user.h"
 
 std::string MvGetUserName() {
@@ -7,4 +11,9 @@ std::string MvGetUserName() {
   if (name.empty()) name = platform::ProcessUserName();
   if (name.empty()) name = platform::LoginName();
   return name;
+}
+
+std::string MvMakeConnectionName() {
+  return "MAROVPDE" + std::to_string(getpid()) +
+         std::to_string(static_cast<unsigned long>(std::clock()));
 }

@@ -1,4 +1,4 @@
-// The printer and the user, as they are named to the settings program.
+// The printer, the user and the connection, as they are named to the settings program.
 #pragma once
 
 #include <memory>
@@ -23,3 +23,9 @@ class MvPrinter {
 
 // The console's user, else the process's, else the login name, else the empty text.
 std::string MvGetUserName();
+
+// The variable in which a settings program finds the name of its connection.
+inline constexpr char gc_connectionVariable[] = "MAROVPDECONNECTION";
+
+// Made of this process's id and the processor time that it has used, so that no two runs share one.
+std::string MvMakeConnectionName();

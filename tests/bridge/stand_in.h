@@ -1,0 +1,45 @@
+// One end of a connection to the bridge service, worked message by message: a stand-in for the peer
+// or for the settings program. Values are written in GVariant's text form.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "platform/glib_pointer.h"
+
+inline const std::string gc_protocolPrefix = "com.marov.vrex.qan8843_219_";
+
+class StandIn {
+ public:
+  // Waits for the service to listen. Calls go to the interface `protocol`.
+  StandIn(const std::string& address, const std::string& protocol);
+  ~StandIn() { HangUp(); }
+
+  void Send(const std::string& method, const std::string& arguments = "()");
+
+  // The next message: "/object method(arguments)" for a call, which must fit the published
+  // description, "(values)" for an answer, "error" for an error.
+  std::string Receive();
+
+  std::string Call(const std::string& method, const std::string& arguments = "()");
+
+  // Replies with values, or "error", to the oldest call that expects a reply and has had none.
+  void Reply(const std::string& values);
+
+  // Puts bytes on the socket as they are.
+  void SendRaw(std::string_view bytes);
+
+  bool IsClosed() const { return g_dbus_connection_is_closed(connection_.get()); }
+  void HangUp();
+
+ private:
+  using Message = platform::GLibPointer<GDBusMessage>;
+
+  void Post(Message message);
+
+  std::string interface_;
+  platform::GLibPointer<GDBusConnection> connection_;
+  platform::GLibPointer<GAsyncQueue, g_async_queue_unref> inbox_;
+  std::deque<Message> unanswered_;
+};
