@@ -9,6 +9,10 @@ void FileDescriptor::Close() {
   if (descriptor_ >= 0) close(std::exchange(descriptor_, -1));
 }
 
+FileDescriptor OpenForReading(const char* path) {
+  return FileDescriptor(RetryOnInterrupt([&] { return open(path, O_RDONLY | O_CLOEXEC); }));
+}
+
 std::optional<Pipe> OpenPipe() {
   int ends[2];
   if (pipe2(ends, O_CLOEXEC) != 0) return std::nullopt;

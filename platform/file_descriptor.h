@@ -41,6 +41,9 @@ class FileDescriptor {
   int descriptor_ = -1;
 };
 
+// Holds no descriptor when the file cannot be opened (see errno).
+FileDescriptor OpenForReading(const char* path);
+
 struct Pipe {
   FileDescriptor readEnd;
   FileDescriptor writeEnd;

@@ -40,8 +40,8 @@ bool IsPjlModeApplicable(PjlOutputKind_e kind, PdPdlLanguages::PjlMode_e mode) {
 
 void AppendPjlSetLine(std::string& header, const PdPdlLanguages& codes, std::string_view value,
                       PjlQuoting_e quoting, PjlOutputKind_e kind) {
-  if (codes.pjlCode && IsPjlModeApplicable(kind, codes.pjlMode))
-    header += FormatPjlSetLine(codes.pjlCode, value, quoting);
+  if (IsPjlModeApplicable(kind, codes.pjlMode))
+    header += FormatPjlSetLine(PjlKeyOf(codes), value, quoting);
 }
 
 std::string FindPjlValue(const PjlKeyValues_t& list, std::string_view key) {

@@ -17,6 +17,11 @@ enum class PjlQuoting_e { kWhenNeeded, kAlways, kNever };
 // the line is replaced: a double quote by a single one, a control character by a space.
 std::string FormatPjlSetLine(std::string_view key, std::string_view value, PjlQuoting_e quoting);
 
+// Empty when the setting has none.
+constexpr std::string_view PjlKeyOf(const PdPdlLanguages& codes) {
+  return codes.pjlCode ? codes.pjlCode : "";
+}
+
 bool IsPjlModeApplicable(PjlOutputKind_e kind, PdPdlLanguages::PjlMode_e mode);
 
 // Appends the line of a setting, if the setting has a PJL key that applies to this kind of job.

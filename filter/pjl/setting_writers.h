@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/defaults/code_lookup.h"
 #include "core/record/core_data.h"
 #include "filter/pjl/pjl_line.h"
 #include "utility/mv_number_text.h"
@@ -14,7 +15,7 @@
 enum class PjlDirection_e { kNone, kWrite, kRead };
 
 constexpr PjlDirection_e GetPjlDirection(const PdPdlLanguages& codes, bool canRead, bool canWrite) {
-  if (!codes.pjlCode || !*codes.pjlCode || canRead == canWrite) return PjlDirection_e::kNone;
+  if (PjlKeyOf(codes).empty() || canRead == canWrite) return PjlDirection_e::kNone;
   return canWrite ? PjlDirection_e::kWrite : PjlDirection_e::kRead;
 }
 
@@ -32,7 +33,7 @@ void ConvertToPjlRange(const PjlKeyValues_t* list, PdCoreData* target, std::stri
     const auto number = MvConvertFactor(source->Member<Dt>().Val(), scale, factor);
     AppendPjlSetLine(*header, codes, MvConvertToString(number), PjlQuoting_e::kWhenNeeded, kind);
   } else if (direction == PjlDirection_e::kRead) {
-    if (Number_t number; MvConvertFromString(FindPjlValue(*list, codes.pjlCode), number))
+    if (Number_t number; MvConvertFromString(FindPjlValue(*list, PjlKeyOf(codes)), number))
       target->Member<Dt>().SetVal(static_cast<Number_t>(MvConvertFactor(number, factor, scale)));
   }
 }
@@ -47,7 +48,7 @@ void ConvertToPjlArray(const PdStringFeature& definition, const PjlKeyValues_t* 
   if (direction == PjlDirection_e::kWrite) {
     AppendPjlSetLine(*header, codes, source->Member<Dt>().View(), PjlQuoting_e::kAlways, kind);
   } else if (direction == PjlDirection_e::kRead) {
-    const std::string value = FindPjlValue(*list, codes.pjlCode);
+    const std::string value = FindPjlValue(*list, PjlKeyOf(codes));
     if (!value.empty()) target->Member<Dt>().SetVal(value.c_str());
   }
 }
@@ -68,7 +69,9 @@ void ConvertToPjlSingleWithAlternative(const PjlKeyValues_t* list, PdCoreData* t
   constexpr auto& codes = Dt::sc_definition.codes;
   const PjlDirection_e direction = GetPjlDirection(codes, list && target, header && source);
   if (direction != PjlDirection_e::kWrite || !alternative) return;
-  const char* stored = Dt::sc_definition.Option(source->Member<Dt>().Val()).codes.pjlCode;
+  const char* stored = GetPdlCode4Enums(Dt::sc_definition, source->Member<Dt>().Val(),
+                                        PdPdlLanguages::PdlLanguage_e::kPjl)
+                           .first;
   AppendPjlSetLine(*header, codes, ChoosePjlValue(*source, alternative, stored),
                    PjlQuoting_e::kWhenNeeded, kind);
 }
