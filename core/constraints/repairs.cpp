@@ -118,9 +118,13 @@ void ClearMainPaperProfile(Change change) {
                DtMainPaperProfileWidth, DtMainPaperProfileHeight, DtMainPaperProfileSize>();
 }
 
-bool HasTouchableSizedProfile(Change change) {
-  return change.IsOn<DtMainPaperProfileIndex>() && change.IsTouchable<DtMainPaperProfileIndex>() &&
+bool HasSizedProfile(Change change) {
+  return change.IsOn<DtMainPaperProfileIndex>() &&
          !PdIsPaperProfileWithoutPageSize(PaperProfileType_e::kMain, change.Record());
+}
+
+bool HasTouchableSizedProfile(Change change) {
+  return HasSizedProfile(change) && change.IsTouchable<DtMainPaperProfileIndex>();
 }
 
 bool DropProfileIfTrayWillDo(Change change, PdMediaDataConstraint_e kind) {

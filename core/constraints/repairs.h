@@ -65,7 +65,8 @@ bool MediaDataForCurrentTrayChanged(Change change);
 // Clears the ten settings of the profile with no test.
 void ClearMainPaperProfile(Change change);
 
-// Whether a touchable profile is selected that brings its own size and feed direction.
+// Whether a profile is selected that brings its own size and feed direction.
+bool HasSizedProfile(Change change);
 bool HasTouchableSizedProfile(Change change);
 
 // Clears the profile, and says so, if one is selected and touchable and the tray's own media suits
