@@ -1,0 +1,51 @@
+// The rules of ring binding.
+#include "core/constraints/rules.h"
+
+namespace {
+
+constexpr std::array sc_bookLayouts{PdLayout_e::kBooklet, PdLayout_e::kAdhBinding};
+
+// The ring binder takes flat, whole sheets, set by set, face down and in order.
+void ExcludeWhatCannotBeRingBound(Change change) {
+  using enum PdOutputBin_e;
+  const Guarded bound = change.WhileOn<DtRingBinding>();
+  bound.Replace(sc_bookLayouts, PdLayout_e::kNone);
+  bound.SwitchOff<DtSeparation>();
+  if (change.InstalledAnyOf({PdRingBinder_e::kRingBinder, PdRingBinder_e::kRingBinder_Folder}))
+    bound.SwitchOff<DtPIFrontCoverTray, DtPIBackCoverTray>();
+  bound.SwitchOff<DtOffsetCopies, DtCollate, DtFaceUp, DtNTo1, DtPostcardFullBleed, DtStaple,
+                  DtPunch, DtFold>();
+  bound.Replace({kStacker1Main, kStacker2Main, kStacker1Sub, kStacker2Sub, kMultiFoldSub,
+                 kSaddleSub, kStaplerMain, kStaplerSub, kBinderSub, kRelayUnit3ASub},
+                kAuto);
+  bound.SwitchOff<DtPerfectBindMode, DtSlit, DtCrease>();
+  // A crease that outlived its fold may have turned the sheets face up again.
+  bound.SwitchOff<DtFaceUp>();
+}
+
+// Only a book has an outside to stamp.
+void ExcludeOutsideStamps(Change change) {
+  const Guarded loose = change.While(
+      [](Change now) { return !now.IsOn<DtRingBinding>() && !now.IsAnyOf(sc_bookLayouts); });
+  loose.SwitchOff<DtDatePrintOnOutside, DtPageNumberingPrintOnOutside,
+                  DtSetNumberingPrintOnOutside>();
+}
+
+// Which tab sheets the binder takes depends on the way that the first and last sheets face.
+void RepairPaperSize(Change change) {
+  ResolvePaperSizeConstraint(change.While(PdPrintedSideFirst_e::kInside), PscRingBindFirstInside);
+  ResolvePaperSizeConstraint(change.While(PdPrintedSideLast_e::kOutside), PscRingBindLastOutside);
+  ResolvePaperSizeConstraint(change.While(PdPrintedSideFirst_e::kOutside), PscRingBindFirstOutside);
+  ResolvePaperSizeConstraint(change.While(PdPrintedSideLast_e::kInside), PscRingBindLastInside);
+}
+
+}  // namespace
+
+template <>
+void ApplyRules<DtRingBinding>(Change change) {
+  ExcludeWhatCannotBeRingBound(change);
+  ExcludeOutsideStamps(change);
+  if (change.IsOn<DtRingBinding>()) RepairPaperSize(change);
+  ApplyMediaDataConstraint<DtRingBinding>(change.WhileOn<DtRingBinding>(), MdcRingBind);
+  CheckPpsConstraints(change);
+}
