@@ -1,8 +1,8 @@
 #include "dialog/pipe_communication.h"
 
-#include <limits.h>
 #include <poll.h>
 
+#include <climits>
 #include <iterator>
 #include <utility>
 

@@ -22,11 +22,11 @@
 #include <variant>
 #include <vector>
 
+#include "platform/printer.h"
+
 struct ppd_file_s;
 
 namespace platform {
-
-class Printer;
 
 // The options of the job. They hold the whole record, passwords included: a host never logs them.
 class PrintSettings {
@@ -59,7 +59,7 @@ struct PageFormat {
 // What the user sees of a panel: one button and three lines of text, laid out as the host likes.
 class View {
  public:
-  enum class Text_e { kSettingsButton, kProduct, kHint, kVersion };
+  enum class Text_e { kSettingsButton, kMaker, kProduct, kVersion };
 
   virtual ~View() = default;
   virtual void SetText(Text_e where, std::string_view text) = 0;

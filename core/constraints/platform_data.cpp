@@ -1,6 +1,7 @@
 #include "core/constraints/platform_data.h"
 
 #include "core/constraints/constrained_set.h"
+#include "core/features/page_sizes.h"
 #include "core/paper/regional_defaults.h"
 #include "platform/user_preferences.h"
 
@@ -19,10 +20,6 @@ PdPageSizeType_e GetPageSizeType(const PdCoreData& record, const PdPlatformData&
   for (const PdPageSizeData& paper : papers)
     if (data.IsPageSizeEqual(paper.name.View())) return paper.fromEngine;
   return record.Member<DtPageSizeType>().Enum();
-}
-
-std::uint32_t PointsToMicrometres(int points) {
-  return MvRound<std::uint32_t>(points * 25'400.0 / 72);
 }
 
 }  // namespace
@@ -77,8 +74,8 @@ bool PdReadCustomPaperSizes(PdPageSizes_t& papers) {
         .fromEngine =
             paper.fromEngine ? PdPageSizeType_e::kFromEngine : PdPageSizeType_e::kNotFromEngine,
         .pageSize = PdPageSize_e::kCustom,
-        .height = PointsToMicrometres(paper.height),
-        .width = PointsToMicrometres(paper.width),
+        .height = PdPointsToMicrometres(paper.height),
+        .width = PdPointsToMicrometres(paper.width),
         .name = PdPaperName_t(paper.name),
     });
   return !userPapers.empty();

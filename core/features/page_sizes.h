@@ -37,6 +37,10 @@ MvDimension PdGetPaperSizeExtensions(
 
 MvDimension PdConvertFromPoints(MvDimension points, std::uint32_t unitFactor);
 
+constexpr std::uint32_t PdPointsToMicrometres(double points) {
+  return MvRound<std::uint32_t>(points * 25'400.0 / 72);
+}
+
 PdPaperRegion_e PdGetPaperRegion(PdPageSize_e pageSize);
 
 // 90 mm x 139.7 mm.
