@@ -1,4 +1,5 @@
-// The repairs that recur in every rule set: of the paper size, the media and the binding side.
+// The repairs that recur in every rule set: of the paper size, the media, the binding side and the
+// stamps.
 #pragma once
 
 #include "core/constraints/change.h"
@@ -110,3 +111,17 @@ void ApplyBindingSideConstraint(Change change);
 // A booklet or an adhesive binding is bound along the long edge of its pages.
 bool IsBookBoundOnWrongEdge(Change change);
 void TurnBindingToBookSpine(Change change);
+
+// The stamps.
+
+// Not every controller can put all three stamps on a reversed copy. Where the two `Kept` are on,
+// the third goes, even if it is locked.
+template <PdChoiceSetting... Kept>
+void LimitStampsOnReversedRepeat(Change change, PdChoice auto thirdOff) {
+  using enum PdLayout_e;
+  if (change.Options() && !change.Installed(PdNo2RRStampConstraints_e::kInstalled) &&
+      change.IsAnyOf(
+          {k2RepeatReverseLeft, k2RepeatReverseRight, k2RepeatReverseTop, k2RepeatReverseBottom}) &&
+      (change.IsOn<Kept>() && ...))
+    change.Force(thirdOff);
+}

@@ -7,9 +7,6 @@ namespace {
 using enum PdLayout_e;
 
 constexpr std::array sc_books{kAdhBinding, kBooklet};
-constexpr std::array sc_reversedRepeats{k2RepeatReverseLeft, k2RepeatReverseRight,
-                                        k2RepeatReverseTop, k2RepeatReverseBottom};
-
 // A gutter lies between two pages that stand side by side.
 void ExcludeGutter(Change change) {
   if (change.IsAnyOf({kNone, k4in1Horizontal, k4in1Vertical, k4Repeat, k8Repeat}) ||
@@ -134,14 +131,6 @@ void ExcludeZoomOfNUpBooklet(Change change) {
   if (change.Is(kBooklet) && change.IsOn<DtNUpCount>()) change.Force<DtZoom>(gc_noZoom);
 }
 
-// Not every controller can put all three stamps on a reversed copy.
-void LimitStampsOnReversedRepeat(Change change) {
-  if (change.Options() && !change.Installed(PdNo2RRStampConstraints_e::kInstalled) &&
-      change.IsAnyOf(sc_reversedRepeats) && change.IsOn<DtSetNumberingMode>() &&
-      change.IsOn<DtPageNumberingMode>())
-    change.Force(PdDateStamp_e::kOff);
-}
-
 // What needs a page of its own size, alone on its side of the sheet.
 void ExcludeWhatNeedsWholePages(Change change) {
   const Guarded nUp = change.WhileOn<DtNUpCount>();
@@ -168,7 +157,7 @@ void ApplyRules<DtLayout>(Change change) {
     change.SwitchOff<DtImposQuality>();
   if (!change.IsAnyOf(sc_books)) change.SwitchOff<DtMixedSize>();
   ExcludeZoomOfNUpBooklet(change);
-  LimitStampsOnReversedRepeat(change);
+  LimitStampsOnReversedRepeat<DtSetNumberingMode, DtPageNumberingMode>(change, PdDateStamp_e::kOff);
   if (change.IsOn<DtLayout>()) {
     if (IsPdfMode(GetConstraintsMode(change))) change.SwitchOff<DtPosterPrint>();
     change.Ensure(PdPrepend_e::kNone);

@@ -7,6 +7,13 @@ inline void EndGrayScale(Change change) {
   change.Replace(PdColorMode_e::kGrayScale, PdColorMode_e::kAuto);
 }
 
+// `Dt` is the colour of a stamp or of the trim lines.
+template <PdChoiceSetting Dt>
+void EndGrayScaleUnlessBlack(Change change) {
+  const bool isOption = change.Record().Member<Dt>().Val() < Dt::sc_definition.OptionCount();
+  if (isOption && !change.Is(Dt::Value_t::kBlack)) EndGrayScale(change);
+}
+
 inline void SwitchOffMappings(Change change) {
   change.SwitchOff<DtCyanMapping, DtMagentaMapping, DtYellowMapping, DtBlackMapping>();
 }
