@@ -53,7 +53,7 @@ bool UiThread::OpenService(const std::string& name) {
 }
 
 bool UiThread::LaunchProgram(const std::string& serviceName) {
-  program_ = platform::Process::Start({.path = platform::ModuleFolder() + '/' + sc_settingsProgram,
+  program_ = platform::Process::Start({.path = platform::ProgramFolder() + '/' + sc_settingsProgram,
                                        .environment = {gc_connectionVariable + ('=' + serviceName)},
                                        .input = STDIN_FILENO,
                                        .output = STDOUT_FILENO,

@@ -1,8 +1,6 @@
 #include "platform/process.h"
 
-#include <dlfcn.h>
 #include <fcntl.h>
-#include <link.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/eventfd.h>
@@ -123,15 +121,8 @@ void Process::Signal(int signal) const { pidfd_send_signal(ExitDescriptor(), sig
 
 bool StartWithoutWaiting(const Command& command) { return Spawn(command).has_value(); }
 
-std::string ModuleFolder() {
-  static constexpr char sc_anchor = 0;
-  Dl_info symbol;
-  void* module = nullptr;
-  if (!dladdr1(&sc_anchor, &symbol, &module, RTLD_DL_LINKMAP)) return {};
-
+std::string ProgramFolder() {
   std::array<char, PATH_MAX> path{};
-  const bool isPlugIn = *static_cast<const link_map*>(module)->l_name != '\0';
-  if (isPlugIn) return dlinfo(module, RTLD_DI_ORIGIN, path.data()) == 0 ? path.data() : "";
   if (readlink("/proc/self/exe", path.data(), path.size() - 1) < 0) return {};
   const std::string program = path.data();
   return program.substr(0, program.rfind('/'));

@@ -65,7 +65,7 @@ class Process {
 // started (see errno).
 bool StartWithoutWaiting(const Command& command);
 
-// The absolute folder of the program or plug-in that this code is linked into; empty if unknown.
-std::string ModuleFolder();
+// The absolute folder of the running program; empty if unknown.
+std::string ProgramFolder();
 
 }  // namespace platform

@@ -32,7 +32,7 @@ class BridgeService : public testing::Test {
 
   void InstallProgram(const std::string& script) const {
     std::filesystem::permissions(
-        folder_.Write(sc_programName, "#!/bin/sh\ncd \"${0%/*}\"\n" + script + '\n'),
+        folder_.Write(sc_programName, "#!/bin/sh\ncd \"${0%/*}\" || exit\n" + script + '\n'),
         std::filesystem::perms::owner_all);
   }
 

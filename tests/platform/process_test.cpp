@@ -57,8 +57,8 @@ TEST(Process, SaysWhyAProgramCannotStart) {
 }
 
 TEST(Process, KnowsTheFolderOfTheRunningProgram) {
-  EXPECT_THAT(ModuleFolder(), testing::StartsWith("/"));
-  EXPECT_EQ(access((ModuleFolder() + "/platform_tests").c_str(), X_OK), 0);
+  EXPECT_THAT(ProgramFolder(), testing::StartsWith("/"));
+  EXPECT_EQ(access((ProgramFolder() + "/platform_tests").c_str(), X_OK), 0);
 }
 
 }  // namespace
