@@ -11,7 +11,7 @@ namespace {
 constexpr std::size_t sc_maxCommentLength = 255;
 
 // A longer block stays in the job, and its feature goes at the end of the set-up section.
-constexpr std::size_t sc_maxHeldBlockSize = 1 << 20;
+constexpr std::size_t sc_maxHeldBlockSize = 256 * 1024;
 
 // Sections in which a comment belongs to something embedded and not to the job.
 constexpr std::array<std::string_view, 10> sc_sections = {
