@@ -48,12 +48,11 @@ std::string_view KeywordOf(std::string_view comment) {
   return comment.substr(0, end < comment.size() && comment[end] == ':' ? end + 1 : end);
 }
 
-// The section that the keyword names between the prefix and the suffix; empty when there is none.
-std::string_view SectionOf(std::string_view keyword, std::string_view prefix,
-                           std::string_view suffix) {
-  if (!keyword.starts_with(prefix) || !keyword.ends_with(suffix)) return {};
+// The section that the keyword names after the prefix; empty when there is none.
+std::string_view SectionOf(std::string_view keyword, std::string_view prefix) {
+  if (!keyword.starts_with(prefix)) return {};
   keyword.remove_prefix(prefix.size());
-  keyword.remove_suffix(suffix.size());
+  if (keyword.ends_with(':')) keyword.remove_suffix(1);
   const auto section = std::find(sc_sections.begin(), sc_sections.end(), keyword);
   return section == sc_sections.end() ? std::string_view() : *section;
 }
@@ -67,6 +66,7 @@ DscStream::DscStream(std::string comments, std::vector<PpdFeature> features)
 
 std::string_view DscStream::Feed(std::string_view input) {
   output_.clear();
+  output_.reserve(input.size() + comments_.size());
   while (!input.empty()) input.remove_prefix(IsDone() ? Pass(input) : Take(input));
   return output_;
 }
@@ -177,10 +177,10 @@ void DscStream::FollowJob(std::string_view keyword, std::string_view arguments) 
 }
 
 void DscStream::FollowSections(std::string_view keyword, std::string_view arguments) {
-  if (sectionDepth_ > 0 && SectionOf(keyword, "%%End", "") == section_) --sectionDepth_;
+  if (sectionDepth_ > 0 && SectionOf(keyword, "%%End") == section_) --sectionDepth_;
 
-  const std::string_view opened = SectionOf(keyword, "%%Begin", ":");
-  if (opened.empty()) return;
+  const std::string_view opened = SectionOf(keyword, "%%Begin");
+  if (opened.empty() || !keyword.ends_with(':')) return;
   if (sectionDepth_ == 0) section_ = opened;
   if (opened == section_) ++sectionDepth_;
 

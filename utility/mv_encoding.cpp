@@ -68,18 +68,17 @@ bool DecodeGroups(std::string_view text, std::span<std::uint8_t> output, std::si
 
 std::string MvBase64Encode(std::span<const std::uint8_t> bytes) {
   std::string text((bytes.size() + sc_groupBytes - 1) / sc_groupBytes * sc_groupChars, sc_padding);
-  auto next = text.begin();
-  std::uint32_t pending = 0;
-  unsigned pendingBits = 0;
-  for (const auto byte : bytes) {
-    pending = pending << 8 | byte;
-    for (pendingBits += 8; pendingBits >= sc_base64Bits;) {
-      pendingBits -= sc_base64Bits;
-      *next++ = sc_base64Chars[(pending >> pendingBits) % sc_base64Chars.size()];
-    }
-  }
-  if (pendingBits > 0)
-    *next = sc_base64Chars[(pending << (sc_base64Bits - pendingBits)) % sc_base64Chars.size()];
+  char* next = text.data();
+  const auto encodeGroup = [&](std::uint32_t bits, std::size_t charCount) {
+#pragma GCC unroll 4
+    for (std::size_t i = 1; i <= charCount; ++i)
+      *next++ =
+          sc_base64Chars[(bits >> sc_base64Bits * (sc_groupChars - i)) % sc_base64Chars.size()];
+  };
+  for (; bytes.size() >= sc_groupBytes; bytes = bytes.subspan(sc_groupBytes))
+    encodeGroup(bytes[0] << 16 | bytes[1] << 8 | bytes[2], sc_groupChars);
+  if (!bytes.empty())
+    encodeGroup(bytes[0] << 16 | (bytes.size() > 1 ? bytes[1] << 8 : 0), bytes.size() + 1);
   return text;
 }
 

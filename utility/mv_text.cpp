@@ -112,9 +112,7 @@ std::string MvUtf8ToLatin1(std::string_view text) {
 std::string MvIdentifierToLower(std::string_view name) {
   std::string result;
   result.reserve(name.size());
-  for (const char original : MvUpToTerminator(name)) {
-    const char c = MvAsciiToLower(original);
-    if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_') result += c;
-  }
+  for (const char c : MvUpToTerminator(name))
+    if (MvIsIdentifierCharacter(c)) result += MvAsciiToLower(c);
   return result;
 }

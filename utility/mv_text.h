@@ -48,6 +48,11 @@ constexpr char MvAsciiToLower(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+constexpr bool MvIsIdentifierCharacter(char c) {
+  const char lower = MvAsciiToLower(c);
+  return (lower >= 'a' && lower <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
 // Keeps the ASCII letters, in lower case, the digits and '_', up to the first zero byte.
 std::string MvIdentifierToLower(std::string_view name);
 

@@ -23,43 +23,44 @@ constexpr auto sc_crcTable = [] {
   return table;
 }();
 
-void crc32(std::uint32_t& crc, std::uint8_t byte) {
+constexpr void crc32(std::uint32_t& crc, std::uint8_t byte) {
   crc = ~((~crc >> 8) ^ sc_crcTable[(~crc ^ byte) & 0xFF]);
 }
 
-void PdCalcCrcLowerCase(std::uint32_t& crc, std::string_view name) {
-  for (const char c : MvIdentifierToLower(name)) crc32(crc, static_cast<std::uint8_t>(c));
+constexpr void PdCalcCrcLowerCase(std::uint32_t& crc, std::string_view name) {
+  for (const char c : name)
+    if (MvIsIdentifierCharacter(c)) crc32(crc, static_cast<std::uint8_t>(MvAsciiToLower(c)));
   crc32(crc, 0);
 }
 
 // Big-endian, in two bytes where they are enough.
-void PdCalcCrcHtoN(std::uint32_t& crc, std::uint32_t number) {
+constexpr void PdCalcCrcHtoN(std::uint32_t& crc, std::uint32_t number) {
   for (int shift = number > 0xFFFF ? 24 : 8; shift >= 0; shift -= 8)
     crc32(crc, static_cast<std::uint8_t>(number >> shift));
 }
 
-void PdCalcCrcHtoN(std::uint32_t& crc, const PdEnumFeature& definition) {
+constexpr void PdCalcCrcHtoN(std::uint32_t& crc, const PdEnumFeature& definition) {
   PdCalcCrcHtoN(crc, definition.OptionCount());
   for (const auto& option : definition.options) PdCalcCrcLowerCase(crc, option.name);
 }
 
 template <class T>
-void PdCalcCrcHtoN(std::uint32_t& crc, const PdRangeFeature<T>& definition) {
+constexpr void PdCalcCrcHtoN(std::uint32_t& crc, const PdRangeFeature<T>& definition) {
   PdCalcCrcHtoN(crc, static_cast<std::uint32_t>(definition.scale));
 }
 
-void PdCalcCrcHtoN(std::uint32_t&, const PdStringFeature&) {}
+constexpr void PdCalcCrcHtoN(std::uint32_t&, const PdStringFeature&) {}
 
 template <class Definition>
-[[gnu::noinline]] void AddSetting(std::uint32_t& crc, const char* name,
-                                  const Definition& definition, bool isArray, std::uint32_t size) {
+constexpr void AddSetting(std::uint32_t& crc, const char* name, const Definition& definition,
+                          bool isArray, std::uint32_t size) {
   PdCalcCrcLowerCase(crc, name);
   PdCalcCrcHtoN(crc, definition);
   if (isArray) PdCalcCrcHtoN(crc, sizeof(char));
   PdCalcCrcHtoN(crc, size);
 }
 
-std::uint32_t CalculateVersion() {
+consteval std::uint32_t CalculateVersion() {
   std::uint32_t crc = sc_startValue;
   PdCalcCrcHtoN(crc, gc_coreDataSize);
   ForEachSetting([&]<class Dt>() {
@@ -72,7 +73,4 @@ std::uint32_t CalculateVersion() {
 
 }  // namespace
 
-std::uint32_t PdGetCoreDataVersion() {
-  static const std::uint32_t sc_version = CalculateVersion();
-  return sc_version;
-}
+std::uint32_t PdGetCoreDataVersion() { return CalculateVersion(); }

@@ -17,6 +17,7 @@ std::string PdGetJobSettingsComments(const PdCoreData& record) {
 std::string FormatDscComment(std::string_view key, std::string_view value) {
   std::string lines;
   if (key.empty()) return lines;
+  lines.reserve(value.size() + value.size() / 16);  // ample for the prefixes and line ends
   for (std::string prefix = std::string("%%").append(key).append(": ");; prefix = "%%+ ") {
     const std::size_t room = sc_maxLineLength - MvMin(prefix.size(), sc_maxLineLength);
     const std::string_view piece = value.substr(0, room);

@@ -74,7 +74,8 @@ TEST(DscStream, IgnoresTheCommentsOfNestedSections) {
   for (int i = 0; i < 300; ++i) deep += inner + "%%EndDocument\n";
   ExpectPassedOver(deep);
 
-  ExpectPassedOver("%%BeginDocument: x\n%%EndFont\n" + inner + "%%BeginFont: y\n%%EndDocument\n");
+  ExpectPassedOver("%%BeginDocument: x\n%%EndFont\n" + inner +
+                   "%%BeginFont: y\n%%EndDocument: x\n");
   ExpectPassedOver(
       "%%BeginSetup\n%%BeginFile: x\n%%BeginFeature: *Duplex False\n%%EndFeature\n%%EndFile\n");
 }
