@@ -162,6 +162,10 @@ PdFinalPageSize PdGetFinalPageSize(const PdCoreData& record) {
 }
 
 PdFinalPageSize PdGetFinalPageSize(const PdCoreData& record, const PdPerPageEntry_t& entry) {
+  return PdGetFinalPageSize(PdGetFinalPageSize(record), entry);
+}
+
+PdFinalPageSize PdGetFinalPageSize(const PdFinalPageSize& body, const PdPerPageEntry_t& entry) {
   const PdTrayData& paper = entry.value;
   if (!paper.IsPageSizeSameAsBody())
     return {.pageSize = paper.pageSize,
@@ -171,7 +175,7 @@ PdFinalPageSize PdGetFinalPageSize(const PdCoreData& record, const PdPerPageEntr
             .source = paper.IsPageSizeByPaperProfile() ? Source_e::kPerPagePaperProfile
                                                        : Source_e::kPerPageSetting};
 
-  PdFinalPageSize size = PdGetFinalPageSize(record);
+  PdFinalPageSize size = body;
   size.source = Source_e::kPerPageSetting;
   if (paper.feedDirection != PdFeedDir_e::kAuto) size.feedDir = paper.feedDirection;
   return size;

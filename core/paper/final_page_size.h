@@ -75,6 +75,7 @@ PdFinalPageSize PdGetFinalPageSize(
     PdGetPaperSizeAccuracy_e accuracy = PdGetPaperSizeAccuracy_e::kExact);
 PdFinalPageSize PdGetFinalPageSize(const PdCoreData& record);
 PdFinalPageSize PdGetFinalPageSize(const PdCoreData& record, const PdPerPageEntry_t& entry);
+PdFinalPageSize PdGetFinalPageSize(const PdFinalPageSize& body, const PdPerPageEntry_t& entry);
 
 // The orientation of the sheet, given that of the pages on it.
 PdOrientation_e PdGetFinalOrientation(PdLayout_e layout, PdNUpCount_e nUpCount,
