@@ -46,3 +46,9 @@ inline constexpr std::array gc_staples{PdStaple_e::k1Staple,        PdStaple_e::
 inline constexpr std::array gc_sizeLimitedStaples{
     PdStaple_e::k1Staple,        PdStaple_e::k1StapleLeft,    PdStaple_e::k1StapleRight,
     PdStaple_e::k2StaplesNarrow, PdStaple_e::k2StaplesNormal, PdStaple_e::k2StaplesWide};
+
+// The holes of a punch kit or the multi folder, and the rows of holes of a multi-hole punch.
+inline constexpr std::array gc_holePunches{PdPunch_e::k2Holes, PdPunch_e::k3Holes,
+                                           PdPunch_e::k4Holes};
+inline constexpr std::array gc_streamPunches{PdPunch_e::kGBCStreampunch,
+                                             PdPunch_e::kGBCDoubleStreampunch};

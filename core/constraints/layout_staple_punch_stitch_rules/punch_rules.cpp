@@ -8,9 +8,6 @@ namespace {
 using enum PdPunch_e;
 using enum PdOutputBin_e;
 
-constexpr std::array sc_holePunches{k2Holes, k3Holes, k4Holes};
-constexpr std::array sc_streamPunches{kGBCStreampunch, kGBCDoubleStreampunch};
-
 void MoveStaplesOutOfTheWay(Change change) {
   if (DoFourHolesMeetCloseStaples(change))
     change.While(k4Holes).Replace(gc_closeStaples, PdStaple_e::k2StaplesWide);
@@ -40,7 +37,7 @@ void ExcludeInsertedCovers(Change change) {
     change.While(kGBCStreampunch).SwitchOff<DtPIFrontCoverTray, DtPIBackCoverTray>();
   else if (change.Installed(PdMultiHolePunch_e::kZanthe_Folder) ||
            (HasZanthe(change.Options()) && change.Installed(PdPostInserter_e::kCoverFeeder)))
-    change.WhileAnyOf(sc_streamPunches).SwitchOff<DtPIFrontCoverTray, DtPIBackCoverTray>();
+    change.WhileAnyOf(gc_streamPunches).SwitchOff<DtPIFrontCoverTray, DtPIBackCoverTray>();
 }
 
 // A sheet cannot leave by a bin that it reaches before the unit that punches it.
@@ -67,9 +64,9 @@ void ExcludeBinsBeforeHolePunch(const Guarded& punched) {
 
 void ExcludeRelayUnit3bBeforePunch(Change change) {
   if (HasZantheAndRelayUnit3bIsInFront(change.Options()))
-    change.WhileAnyOf(sc_streamPunches).Replace(kRelayUnit3BSub, kAuto);
+    change.WhileAnyOf(gc_streamPunches).Replace(kRelayUnit3BSub, kAuto);
   if (HasMultiFolderAndRelayUnit3bIsInFront(change.Options()))
-    change.WhileAnyOf(sc_holePunches).Replace(kRelayUnit3BSub, kAuto);
+    change.WhileAnyOf(gc_holePunches).Replace(kRelayUnit3BSub, kAuto);
 }
 
 void FindPaperToPunch(Change change) {
@@ -92,7 +89,7 @@ void FindPaperToPunch(Change change) {
 template <>
 void ApplyRules<DtPunch>(Change change) {
   const Guarded punched = change.WhileOn<DtPunch>();
-  const Guarded holePunched = change.WhileAnyOf(sc_holePunches);
+  const Guarded holePunched = change.WhileAnyOf(gc_holePunches);
   const Guarded streamPunched = change.While(kGBCStreampunch);
   const Guarded doublePunched = change.While(kGBCDoubleStreampunch);
 

@@ -1,0 +1,194 @@
+// The rules of the output bin, of piling and of the third-party finishers. A bin rules out the work
+// of every unit that stands behind it in the line.
+//
+// No rule moves a locked bin anywhere but to Auto, so the steps for different bins are independent
+// of each other.
+#include "core/constraints/fold_crease_trim_binding_rules/exclusions.h"
+#include "core/constraints/fold_crease_trim_binding_rules/fold_delivery.h"
+#include "core/constraints/per_page_cover_output_rules/output_bins.h"
+#include "core/constraints/rules.h"
+
+namespace {
+
+using enum PdOutputBin_e;
+
+constexpr std::array sc_stackerBins{kStackerAuto, kStacker1Main, kStacker1Sub, kStacker2Main,
+                                    kStacker2Sub};
+constexpr std::array sc_stackerMainBins{kStacker1Main, kStacker2Main};
+constexpr std::array sc_firstStackerBins{kStacker1Main, kStacker1Sub};
+constexpr std::array sc_finisherBins{kThirdPartyFinisher, kThirdPartyFinisherMiddle};
+
+// These leave a sheet as large as half of it or more, so that it can travel on.
+constexpr std::array sc_flatFolds{PdFold_e::kCenterFold, PdFold_e::kZFold};
+
+// The bins that the sheets reach before the stapler with its punch kit and cover feeder.
+bool IsBinInFrontOfStapler(Change change) {
+  return change.IsAnyOf(sc_stackerBins) ||
+         change.IsAnyOf({kSaddleSub, kBinderSub, kRelayUnit3ASub, kRelayUnit3BSub});
+}
+
+// A pair of staples at no stated distance may come from another unit than the stapler.
+void ExcludeStaples(Change change) {
+  change.While([](Change now) { return now.IsAnyOf(sc_stackerBins) || now.IsAnyOf(gc_subBins); })
+      .Replace(gc_sizeLimitedStaples, PdStaple_e::kNone);
+  change.While(kStaplerSub).SwitchOff<DtStaple>();
+}
+
+void ExcludeSlitAndCrease(Change change) {
+  change.While([](Change now) { return now.IsAnyOf(sc_stackerBins) || now.Is(kRelayUnit3ASub); })
+      .SwitchOff<DtSlit, DtCrease>();
+}
+
+void ExcludePunches(Change change) {
+  const PdInstallableOptions* options = change.Options();
+  constexpr PdPunch_e none = PdPunch_e::kNone;
+  if (HasMultiFolder(options)) change.While(kRelayUnit3ASub).Replace(gc_holePunches, none);
+  if (HasPunchKit(options)) change.While(IsBinInFrontOfStapler).Replace(gc_holePunches, none);
+  if (HasSaddleStitcherInFrontOfZanthe(options))
+    change.While(kSaddleSub).Replace(gc_streamPunches, none);
+  if (HasStacker1TrayInFrontOfZanthe(options))
+    change.WhileAnyOf(sc_firstStackerBins).Replace(gc_streamPunches, none);
+  change.WhileAnyOf({kRelayUnit3ASub, kMultiFoldSub}).Replace(gc_streamPunches, none);
+}
+
+void MatchFoldToBin(Change change) {
+  using enum PdFold_e;
+  change.WhileAnyOf({kStackerAuto, kStacker1Main, kStacker2Main, kRelayUnit3ASub})
+      .SwitchOff<DtFold>();
+  change
+      .WhileAnyOf(
+          {kStacker1Sub, kStacker2Sub, kSaddleSub, kStaplerMain, kStaplerSub, kRelayUnit3BSub})
+      .Replace(
+          {kLetterFold, kZigZag, kDoubleParallel, kGateFold, kMultiLetterFold, kMultiCenterFold},
+          kNone);
+
+  // This bin takes nothing but the folder's small folds.
+  change.While(kMultiFoldSub)
+      .Replace({kNone, kCenterFold, kZFold, kMultiLetterFold, kMultiCenterFold}, kLetterFold);
+
+  // A line that is not known counts as one with a stacker.
+  const Guarded binderBin = change.While(kBinderSub);
+  binderBin.Replace(gc_multiFolds, kNone);
+  if (!change.Installed(PdStacker_e::kNone) || change.Installed<DtSaddleStitcher>())
+    binderBin.Replace(gc_singleSheetClosingFolds, kNone);
+}
+
+void MatchFinishersToBin(Change change) {
+  change.WhileAnyOf(sc_finisherBins).SwitchOff<DtPile>();
+  change.While(kThirdPartyFinisher).Ensure(PdThirdPartyFinisherMode_e::kTrue);
+  change.While(kThirdPartyFinisherMiddle).Ensure(PdThirdPartyFinisherMiddleMode_e::kTrue);
+  change.While(kRelayUnit3ASub)
+      .SwitchOff<DtThirdPartyFinisherMode, DtThirdPartyFinisherMiddleMode>();
+
+  // The finisher in the middle of the line stands where the Zanthe does.
+  if (HasSaddleStitcherInFrontOfZanthe(change.Options()))
+    change.While(kSaddleSub).SwitchOff<DtThirdPartyFinisherMiddleMode>();
+  if (HasStacker1TrayInFrontOfZanthe(change.Options()))
+    change.WhileAnyOf(sc_firstStackerBins).SwitchOff<DtThirdPartyFinisherMiddleMode>();
+}
+
+void ExcludeWhatFollowsSecondRelayUnit(Change change) {
+  const PdInstallableOptions* options = change.Options();
+  const Guarded relayBin = change.While(kRelayUnit3BSub);
+  if (HasZantheAndRelayUnit3bIsInFront(options))
+    relayBin.Replace(gc_streamPunches, PdPunch_e::kNone);
+  if (HasExtFinisherMiddleAndRelayUnit3bInFront(options))
+    relayBin.SwitchOff<DtThirdPartyFinisherMiddleMode>();
+  if (HasMultiFolderAndRelayUnit3bIsInFront(options)) {
+    relayBin.Replace(gc_holePunches, PdPunch_e::kNone);
+    relayBin.Replace(sc_flatFolds, PdFold_e::kNone);
+    relayBin.SwitchOff<DtPIFrontCoverTray, DtPIBackCoverTray>();
+  }
+  if (HasSaddleStitcherAndRelayUnit3bIsInFront(options)) relayBin.SwitchOff<DtSlit, DtCrease>();
+}
+
+// Sheets leave by this bin before they are measured or turned over.
+void ExcludeWhatFollowsFirstRelayUnit(Change change) {
+  change.While(kRelayUnit3ASub).SwitchOff<DtColorValidation, DtAutoImageAdjustment>();
+  change.While(kRelayUnit3ASub, PdDuplex_e::kFalse).Ensure(PdFaceUp_e::kTrue);
+}
+
+void FindPaperForBin(Change change) {
+  const Guarded stacked = change.WhileAnyOf(sc_stackerMainBins);
+  ResolvePaperSizeConstraint(stacked, PscStackerMain);
+  ResolvePaperSizeConstraint(change.While(kMultiFoldSub), PscMultiFoldSub);
+  ApplyMediaDataConstraint<DtOutputBin>(stacked, MdcStackerMain);
+  ApplyMediaDataConstraint<DtOutputBin>(change.While(kMultiFoldMain), MdcMultiFoldMain);
+  ApplyMediaDataConstraint<DtOutputBin>(change.While(kMultiFoldSub), MdcMultiFoldSub);
+}
+
+// A finisher's own bin goes with it, and it takes its sheets the right way round and from beyond
+// these two bins.
+template <class Mode>
+void MatchDeliveryToFinisher(Change change, PdOutputBin_e ownBin) {
+  if (!change.IsOn<Mode>()) change.Replace(ownBin, kAuto);
+  const Guarded finished = change.WhileOn<Mode>();
+  finished.Replace({kMultiFoldSub, kRelayUnit3ASub}, kAuto);
+  finished.SwitchOff<DtRotate180>();
+}
+
+}  // namespace
+
+template <>
+void ApplyRules<DtOutputBin>(Change change) {
+  ExcludeStaples(change);
+  change.While(kMultiFoldSub).SwitchOff<DtThirdPartyFinisherMiddleMode, DtThirdPartyFinisherMode>();
+  if (change.Installed(PdRingBinder_e::kFolder_RingBinder))
+    change.WhileAnyOf({kStaplerMain, kStaplerSub}).Replace(sc_flatFolds, PdFold_e::kNone);
+  ExcludeSlitAndCrease(change);
+  ExcludePunches(change);
+  change
+      .WhileAnyOf({kStacker1Main, kStacker2Main, kStacker1Sub, kStacker2Sub, kMultiFoldSub,
+                   kSaddleSub, kStaplerMain, kStaplerSub, kBinderSub, kRelayUnit3ASub})
+      .SwitchOff<DtRingBinding>();
+  MatchFoldToBin(change);
+
+  if (change.IsAnyOf(gc_subBins) || change.Is(kStaplerMain)) change.SwitchOff<DtPile>();
+  change.WhileOn<DtOutputBin>().SwitchOff<DtPerfectBindMode>();
+  change.WhileAnyOf(gc_subBins).SwitchOff<DtOffsetPages, DtOffsetCopies>();
+  if (change.Is(kRelayUnit3ASub))
+    change.While(kRelayUnit3ASub).SwitchOff<DtPIFrontCoverTray, DtPIBackCoverTray>();
+  else
+    ExcludePostInserterCovers(change.While(IsBinInFrontOfStapler));
+  MatchFinishersToBin(change);
+  ExcludeWhatFollowsSecondRelayUnit(change);
+  ExcludeWhatFollowsFirstRelayUnit(change);
+
+  FindPaperForBin(change);
+  CheckPpsConstraints(change);
+}
+
+template <>
+void ApplyRules<DtPile>(Change change) {
+  const Guarded piled = change.WhileOn<DtPile>();
+  piled.Replace(gc_subBins, kAuto);
+  piled.Replace(kStaplerMain, kAuto);
+  piled.Replace(sc_finisherBins, kAuto);
+}
+
+// The finisher in the middle of the line takes the sheets before any other unit works on them.
+template <>
+void ApplyRules<DtThirdPartyFinisherMiddleMode>(Change change) {
+  const Guarded finished = change.WhileOn<DtThirdPartyFinisherMiddleMode>();
+  finished.SwitchOff<DtOffsetCopies, DtStaple, DtStitch, DtPunch, DtFold>();
+  MatchDeliveryToFinisher<DtThirdPartyFinisherMiddleMode>(change, kThirdPartyFinisherMiddle);
+  finished.SwitchOff<DtFaceUp, DtNTo1, DtTrim, DtSquareFold, DtSlit, DtCrease, DtPerfectBindMode,
+                     DtPIFrontCoverTray, DtPIBackCoverTray>();
+
+  const PdInstallableOptions* options = change.Options();
+  if (HasExtFinisherMiddleAndRelayUnit3bInFront(options)) finished.Replace(kRelayUnit3BSub, kAuto);
+  if (HasSaddleStitcherInFrontOfZanthe(options)) finished.Replace(kSaddleSub, kAuto);
+  if (HasStacker1TrayInFrontOfZanthe(options)) finished.Replace(sc_firstStackerBins, kAuto);
+  CheckPpsConstraints(change);
+}
+
+template <>
+void ApplyRules<DtThirdPartyFinisherMode>(Change change) {
+  const Guarded finished = change.WhileOn<DtThirdPartyFinisherMode>();
+  finished.SwitchOff<DtOffsetCopies>();
+  finished.Replace(gc_holePunches, PdPunch_e::kNone);
+  finished.Replace(gc_singleSheetFolds, PdFold_e::kNone);
+  MatchDeliveryToFinisher<DtThirdPartyFinisherMode>(change, kThirdPartyFinisher);
+  ExcludePostInserterCovers(finished);
+  CheckPpsConstraints(change);
+}
