@@ -1,17 +1,9 @@
 #include "tests/core/constraints/rule_case.h"
 
-#include <cstdlib>
-#include <cstring>
-
-#include "core/constraints/constrained_set.h"
 #include "core/defaults/defaults.h"
+#include "tests/support/engine/random_walk.h"
 
 namespace {
-
-template <class Dt>
-typename Dt::Value_t ValueIn(const PdCoreData& record) {
-  return static_cast<typename Dt::Value_t>(record.Member<Dt>().Val());
-}
 
 template <class Dt>
 std::string Describe(const Dt& member) {
@@ -27,27 +19,12 @@ std::string Describe(const Dt& member) {
     return std::to_string(member.Val());
 }
 
-// Calls the visitor with the setting's class and the value.
-template <class Visitor>
-void VisitSetter(const SettingValue& value, const Visitor& visitor) {
-  PdCoreData holder;
-  value.store(holder);
-  ASSERT_TRUE(PdHasSetter(value.setting));
-  ForEachSetting([&]<class Dt>() {
-    if constexpr (PdHasSetter(Dt::sc_setting))
-      if (Dt::sc_setting == value.setting) visitor.template operator()<Dt>(ValueIn<Dt>(holder));
-  });
-}
-
 void SetUnderLocks(PdCoreData& record, const SettingValue& value,
                    const std::vector<SettingValue>& locked, const PdInstallableOptions* options,
                    const ChaDePrinterData* printer) {
   PdConstrainedSetExParams context(record, nullptr, options, printer);
   for (const SettingValue& other : locked) context.Lock(other.setting);
-  VisitSetter(value, [&]<class Dt>(typename Dt::Value_t given) {
-    context.Give<Dt>(given);
-    Change(context).Set<Dt>(given);
-  });
+  FindSetter(value.setting).giveAndRun(Change(context), RecordWith({value}));
 }
 
 void Store(PdCoreData& record, const std::vector<SettingValue>& values) {
@@ -86,10 +63,8 @@ PdCoreData RecordWith(const std::vector<SettingValue>& values) {
 void ConstrainedSet(PdCoreData& record, const SettingValue& value,
                     PdDataTraitReferences_t* changedTraits, const PdInstallableOptions* options,
                     const ChaDePrinterData* printer) {
-  VisitSetter(value, [&]<class Dt>(typename Dt::Value_t given) {
-    PdConstrainedSet<Dt>(record, given, changedTraits, options, PdConstrainedSetFlags_e::kDefault,
-                         printer);
-  });
+  FindSetter(value.setting)
+      .constrainedSet(record, RecordWith({value}), changedTraits, options, printer);
 }
 
 std::string DescribeDifferences(const PdCoreData& expected, const PdCoreData& actual) {
