@@ -66,10 +66,7 @@ const char* FindConflict(PdCoreData& record) {
   return nullptr;
 }
 
-class Walk : public testing::TestWithParam<RandomWalk::Setup> {};
-
-TEST_P(Walk, EveryChangeEndsInASoundRecordAndSaysWhatItChanged) {
-  const RandomWalk::Setup setup = GetParam();
+void ExpectSoundWalk(RandomWalk::Setup setup) {
   const bool plain = !setup.units && !setup.envelopes && !setup.perPageEntries;
   RandomWalk walk(1, setup);
   for (std::size_t step = 0, steps = StepCount(); step < steps; ++step) {
@@ -91,12 +88,12 @@ TEST_P(Walk, EveryChangeEndsInASoundRecordAndSaysWhatItChanged) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Engine, Walk,
-    testing::Values(RandomWalk::Setup{}, RandomWalk::Setup{.units = true, .envelopes = true},
-                    RandomWalk::Setup{.profiles = true, .envelopes = true},
-                    RandomWalk::Setup{.envelopes = true, .perPageEntries = 3},
-                    RandomWalk::Setup{
-                        .units = true, .profiles = true, .envelopes = true, .perPageEntries = 3}));
+TEST(RandomWalk, OnAPlainJob) { ExpectSoundWalk({}); }
+TEST(RandomWalk, WithUnits) { ExpectSoundWalk({.units = true, .envelopes = true}); }
+TEST(RandomWalk, WithProfiles) { ExpectSoundWalk({.profiles = true, .envelopes = true}); }
+TEST(RandomWalk, WithPerPageEntries) { ExpectSoundWalk({.envelopes = true, .perPageEntries = 3}); }
+TEST(RandomWalk, WithEverything) {
+  ExpectSoundWalk({.units = true, .profiles = true, .envelopes = true, .perPageEntries = 3});
+}
 
 }  // namespace
