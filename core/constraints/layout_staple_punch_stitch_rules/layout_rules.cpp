@@ -15,115 +15,111 @@ void ExcludeGutter(Change change) {
 }
 
 // Only the nested sheets of a booklet creep.
-void ExcludeCreep(Change change) {
-  change.Force<DtCreep>(0);
-  change.SwitchOff<DtCreepInputUnit>();
+void ExcludeCreep(const Guarded& rule) {
+  rule.Force<DtCreep>(0);
+  rule.SwitchOff<DtCreepInputUnit>();
 }
 
-void ExcludeBookletOptions(Change change) {
-  change.SwitchOff<DtBookletSplitting, DtBookletBlankInsertion>();
+void ExcludeBookletOptions(const Guarded& rule) {
+  rule.SwitchOff<DtBookletSplitting, DtBookletBlankInsertion>();
 }
 
-void CenterPages(Change change) { change.Ensure(PdPrintPosition_e::kMiddle); }
+void CenterPages(const Guarded& rule) { rule.Ensure(PdPrintPosition_e::kMiddle); }
 
 // Only the pages of a book have an outer edge.
-void ExcludeStampsOnOutside(Change change) {
-  change.While(PdRingBinding_e::kFalse)
+void ExcludeStampsOnOutside(Change change, PdLayout_e layout) {
+  change.While(layout, PdRingBinding_e::kFalse)
       .SwitchOff<DtDatePrintOnOutside, DtPageNumberingPrintOnOutside,
                  DtSetNumberingPrintOnOutside>();
 }
 
-void FoldPrintOutside(Change change, PdFold_e fold) {
-  change.While(fold).Ensure(PdFoldDirection_e::kOutside);
-}
-
 // Face up, the sheets of a book would be stacked in the wrong order, unless the last comes first.
-void KeepSheetsInOrder(Change change) { change.While(PdNTo1_e::kFalse).SwitchOff<DtFaceUp>(); }
-
-void PrintBookOnBothSides(Change change) {
-  if (change.IsAnyOf(sc_books)) change.Ensure(PdDuplex_e::kTrue);
+void KeepSheetsInOrder(Change change, PdLayout_e layout) {
+  change.While(layout, PdNTo1_e::kFalse).SwitchOff<DtFaceUp>();
 }
 
 void ImposeNothing(Change change) {
-  ExcludeCreep(change);
-  ExcludeBookletOptions(change);
-  ExcludeStampsOnOutside(change);
+  const Guarded plain = change.While(kNone);
+  ExcludeCreep(plain);
+  ExcludeBookletOptions(plain);
+  ExcludeStampsOnOutside(change, kNone);
 }
 
 // The sheets lie one inside the other, and the only finishing is along their middle.
 void ImposeBooklet(Change change) {
   using enum PdFold_e;
   using enum PdCrease_e;
-  PrintBookOnBothSides(change);
-  change.Replace({kDoubleParallel, kGateFold, kLetterFold, kZigZag, kZFold, kMultiLetterFold},
-                 PdFold_e::kNone);
-  FoldPrintOutside(change, kMultiCenterFold);
-  change.SwitchOff<DtStaple, DtPunch, DtRingBinding, DtPerfectBindMode, DtPostcardFullBleed>();
-  change.WhileOn<DtNUpCount>().SwitchOff<DtFullBleed, DtScaleToFit>();
-  KeepSheetsInOrder(change);
-  change.SwitchOff<DtSeparation>();
-  CenterPages(change);
-  change.Force<DtFrontSheets>(1);
-  change.Force<DtBackSheets>(1);
-  change.While(k1Piece).Force(kMultiCenterFold);
-  change.Replace({k2Pieces, k3Pieces, k4Pieces}, k1Piece);
+  const Guarded booklet = change.While(kBooklet);
+  booklet.Ensure(PdDuplex_e::kTrue);
+  booklet.Replace({kDoubleParallel, kGateFold, kLetterFold, kZigZag, kZFold, kMultiLetterFold},
+                  PdFold_e::kNone);
+  change.While(kBooklet, kMultiCenterFold).Ensure(PdFoldDirection_e::kOutside);
+  booklet.SwitchOff<DtStaple, DtPunch, DtRingBinding, DtPerfectBindMode, DtPostcardFullBleed>();
+  if (change.IsOn<DtNUpCount>()) booklet.SwitchOff<DtFullBleed, DtScaleToFit>();
+  KeepSheetsInOrder(change, kBooklet);
+  booklet.SwitchOff<DtSeparation>();
+  CenterPages(booklet);
+  booklet.Force<DtFrontSheets>(1);
+  booklet.Force<DtBackSheets>(1);
+  change.While(kBooklet, k1Piece).Force(kMultiCenterFold);
+  booklet.Replace({k2Pieces, k3Pieces, k4Pieces}, k1Piece);
 }
 
 // Each sheet is folded by itself, and the folds are glued outside the printer.
 void ImposeAdhesiveBinding(Change change) {
   using enum PdFold_e;
-  PrintBookOnBothSides(change);
-  change.SwitchOff<DtBackCoverTray, DtPIBackCoverTray, DtFrontCoverTray, DtPIFrontCoverTray>();
-  change.Replace({kDoubleParallel, kGateFold, kLetterFold, kZigZag, kMultiLetterFold, kZFold,
-                  kMultiCenterFold},
-                 PdFold_e::kNone);
-  FoldPrintOutside(change, kCenterFold);
-  change.SwitchOff<DtStaple, DtPunch, DtRingBinding, DtNUpCount>();
-  KeepSheetsInOrder(change);
-  ExcludeCreep(change);
-  change.SwitchOff<DtPerfectBindMode>();
-  ExcludeBookletOptions(change);
-  change.SwitchOff<DtPostcardFullBleed>();
-  CenterPages(change);
-  change.SwitchOff<DtSeparation, DtCrease>();
+  const Guarded glued = change.While(kAdhBinding);
+  glued.Ensure(PdDuplex_e::kTrue);
+  glued.SwitchOff<DtBackCoverTray, DtPIBackCoverTray, DtFrontCoverTray, DtPIFrontCoverTray>();
+  glued.Replace({kDoubleParallel, kGateFold, kLetterFold, kZigZag, kMultiLetterFold, kZFold,
+                 kMultiCenterFold},
+                PdFold_e::kNone);
+  change.While(kAdhBinding, kCenterFold).Ensure(PdFoldDirection_e::kOutside);
+  glued.SwitchOff<DtStaple, DtPunch, DtRingBinding, DtNUpCount>();
+  KeepSheetsInOrder(change, kAdhBinding);
+  ExcludeCreep(glued);
+  glued.SwitchOff<DtPerfectBindMode>();
+  ExcludeBookletOptions(glued);
+  glued.SwitchOff<DtPostcardFullBleed>();
+  CenterPages(glued);
+  glued.SwitchOff<DtSeparation, DtCrease>();
 }
 
 // Successive pages, or copies of one page, fill the sheet like tiles.
-void ImposeTiles(Change change) {
+void ImposeTiles(Change change, PdLayout_e layout) {
+  const Guarded tiled = change.While(layout);
   const bool successive = change.IsAnyOf({k2in1, k4in1Horizontal, k4in1Vertical});
   const bool fourOrMore = change.IsAnyOf({k4in1Horizontal, k4in1Vertical, k4Repeat, k8Repeat});
 
-  if (!fourOrMore) change.SwitchOff<DtNUpCount>();
-  ExcludeCreep(change);
-  if (fourOrMore) change.SwitchOff<DtNUpCount>();
-  change.SwitchOff<DtPerfectBindMode>();
-  ExcludeBookletOptions(change);
-  if (successive) change.SwitchOff<DtCollate>();
-  CenterPages(change);
-  change.SwitchOff<DtSeparation, DtChapterMode>();
+  if (!fourOrMore) tiled.SwitchOff<DtNUpCount>();
+  ExcludeCreep(tiled);
+  if (fourOrMore) tiled.SwitchOff<DtNUpCount>();
+  tiled.SwitchOff<DtPerfectBindMode>();
+  ExcludeBookletOptions(tiled);
+  if (successive) tiled.SwitchOff<DtCollate>();
+  CenterPages(tiled);
+  tiled.SwitchOff<DtSeparation, DtChapterMode>();
 
   // A reversed copy meets its twin along a long edge.
-  if (change.IsAnyOf({k2RepeatReverseTop, k2RepeatReverseBottom}))
-    change.Ensure(PdOrientation_e::kLand);
-  if (change.IsAnyOf({k2RepeatReverseLeft, k2RepeatReverseRight}))
-    change.Ensure(PdOrientation_e::kPort);
+  change.WhileAnyOf({k2RepeatReverseTop, k2RepeatReverseBottom}).Ensure(PdOrientation_e::kLand);
+  change.WhileAnyOf({k2RepeatReverseLeft, k2RepeatReverseRight}).Ensure(PdOrientation_e::kPort);
 
-  if (fourOrMore) change.SwitchOff<DtDateStamp, DtSetNumberingMode>();
-  if (fourOrMore && !successive) change.SwitchOff<DtPageNumberingMode>();
-  ExcludeStampsOnOutside(change);
-  if (successive) change.SwitchOff<DtBackCoverTray, DtFrontCoverTray>();
-  FoldPrintOutside(change, PdFold_e::kMultiLetterFold);
+  if (fourOrMore) tiled.SwitchOff<DtDateStamp, DtSetNumberingMode>();
+  if (fourOrMore && !successive) tiled.SwitchOff<DtPageNumberingMode>();
+  ExcludeStampsOnOutside(change, layout);
+  if (successive) tiled.SwitchOff<DtBackCoverTray, DtFrontCoverTray>();
+  change.While(layout, PdFold_e::kMultiLetterFold).Ensure(PdFoldDirection_e::kOutside);
 }
 
-void Impose(Change change) {
-  if (change.Is(kNone))
+void Impose(Change change, PdLayout_e layout) {
+  if (layout == kNone)
     ImposeNothing(change);
-  else if (change.Is(kBooklet))
+  else if (layout == kBooklet)
     ImposeBooklet(change);
-  else if (change.Is(kAdhBinding))
+  else if (layout == kAdhBinding)
     ImposeAdhesiveBinding(change);
   else
-    ImposeTiles(change);
+    ImposeTiles(change, layout);
 }
 
 // A booklet of several pages to a side fixes the scale of its pages itself.
@@ -140,26 +136,25 @@ void ExcludeWhatNeedsWholePages(Change change) {
   nUp.SwitchOff<DtTrimLine, DtImposQuality, DtBookletBlankInsertion>();
   if (change.Is(kBooklet)) nUp.SwitchOff<DtFullBleed, DtScaleToFit>();
   nUp.Force<DtGutter>(0);
-  nUp.Force<DtCreep>(0);
-  nUp.SwitchOff<DtCreepInputUnit>();
-  nUp.Ensure(PdPrintPosition_e::kMiddle);
+  ExcludeCreep(nUp);
+  CenterPages(nUp);
   ExcludeZoomOfNUpBooklet(change);
 }
 
 }  // namespace
 
-// No rule overrides a locked layout, so it keeps its value throughout.
 template <>
 void ApplyRules<DtLayout>(Change change) {
+  const PdLayout_e layout = change.Get<DtLayout>();
   ExcludeGutter(change);
-  Impose(change);
+  Impose(change, layout);
   if (change.IsAnyOf({kNone, k4in1Horizontal, k4in1Vertical, k2Repeat, k4Repeat, k8Repeat}))
     change.SwitchOff<DtImposQuality>();
   if (!change.IsAnyOf(sc_books)) change.SwitchOff<DtMixedSize>();
   ExcludeZoomOfNUpBooklet(change);
   LimitStampsOnReversedRepeat<DtSetNumberingMode, DtPageNumberingMode>(change, PdDateStamp_e::kOff);
-  if (change.IsOn<DtLayout>()) {
-    if (IsPdfMode(GetConstraintsMode(change))) change.SwitchOff<DtPosterPrint>();
+  if (IsPdfMode(GetConstraintsMode(change))) change.WhileOn<DtLayout>().SwitchOff<DtPosterPrint>();
+  if (layout != kNone) {
     change.Ensure(PdPrepend_e::kNone);
     change.Ensure(PdAppend_e::kNone);
   }
@@ -167,7 +162,7 @@ void ApplyRules<DtLayout>(Change change) {
   TurnBindingToBookSpine(change);
 
   // Finishing that has gone by now may have cost the book its second side on the way.
-  PrintBookOnBothSides(change);
+  change.WhileAnyOf(sc_books).Ensure(PdDuplex_e::kTrue);
   CheckPageSizeConstraints(change);
   CheckPpsConstraints(change);
 }

@@ -7,10 +7,10 @@ using enum PdLayout_e;
 const std::vector<SettingValue> sc_booklet{kBooklet, PdDuplex_e::kTrue};
 
 TEST(BookletRules, ARefinementBringsAPlainBookletWithIt) {
-  for (const SettingValue& refinement : std::vector<SettingValue>{
-           PdImposQuality_e::kHigh, Value<DtGutter>(-50'000), Value<DtCreep>(1),
-           PdCreepInputUnit_e::kAllSheets, PdBookletBlankInsertion_e::kTrue,
-           PdBookletSplitting_e::kTrue})
+  for (const SettingValue& refinement :
+       std::vector<SettingValue>{PdImposQuality_e::kHigh, Value<DtGutter>(-50'000),
+                                 Value<DtCreep>(1), PdCreepInputUnit_e::kAllSheets,
+                                 PdBookletBlankInsertion_e::kTrue, PdBookletSplitting_e::kTrue})
     ExpectRuleCases({
         {.name = "In place of four pages to a side",
          .given = {PdNUpCount_e::k4, PdDuplex_e::kTrue},
@@ -34,7 +34,9 @@ TEST(BookletRules, AGutterSuitsTwoPagesSideBySide) {
   const SettingValue gutter = Value<DtGutter>(50'000);
   ExpectRuleCases({
       {.name = "Two copies keep their layout", .given = {k2Repeat}, .set = {gutter}},
-      {.name = "So does a precise 2-in-1", .given = {k2in1}, .set = {PdImposQuality_e::kHigh, gutter}},
+      {.name = "So does a precise 2-in-1",
+       .given = {k2in1},
+       .set = {PdImposQuality_e::kHigh, gutter}},
       {.name = "A normal one becomes a booklet",
        .given = {k2in1, PdDuplex_e::kTrue},
        .set = {gutter},

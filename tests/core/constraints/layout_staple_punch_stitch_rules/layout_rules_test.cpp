@@ -163,7 +163,9 @@ TEST(LayoutRules, TilesFollowOrientationLocksAndPrinter) {
        .given = {PdPosterPrint_e::kCentral},
        .set = {k2in1},
        .then = {PdPosterPrint_e::kOff}},
-      {.name = "Other posters are left alone", .given = {PdPosterPrint_e::kCentral}, .set = {k2in1}},
+      {.name = "Other posters are left alone",
+       .given = {PdPosterPrint_e::kCentral},
+       .set = {k2in1}},
   });
 }
 
@@ -181,8 +183,8 @@ TEST(NUpRules, SeveralPagesToASideExcludeWhatNeedsWholePages) {
                 PdCutMarkScope_e::kPerSheet}},
       {.name = "A booklet stays, without its refinements and at its own scale",
        .given = {kBooklet, PdDuplex_e::kTrue, PdBookletSplitting_e::kTrue, PdMixedSize_e::kTrue,
-                 PdImposQuality_e::kHigh, PdBookletBlankInsertion_e::kTrue,
-                 PdScaleToFit_e::kTrue, PdCreepInputUnit_e::kAllSheets},
+                 PdImposQuality_e::kHigh, PdBookletBlankInsertion_e::kTrue, PdScaleToFit_e::kTrue,
+                 PdCreepInputUnit_e::kAllSheets},
        .locked = {Value<DtZoom>(50), Value<DtCreep>(90'000)},
        .set = {PdNUpCount_e::k9},
        .then = {PdBookletSplitting_e::kFalse, PdMixedSize_e::kFalse, PdImposQuality_e::kNormal,

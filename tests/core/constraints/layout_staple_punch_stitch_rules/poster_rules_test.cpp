@@ -7,13 +7,11 @@ using enum PdPosterPrint_e;
 constexpr ChaDePrinterData sc_pdf{.constraintsMode = PdConstraintsMode_e::kPdfRepeatedTabs};
 
 TEST(PosterRules, APdfPosterIsLooseSheetsOfAChosenSize) {
-  const std::vector<SettingValue> finished{PdLayout_e::k2Repeat,
-                                           PdFold_e::kZFold,
-                                           PdCollate_e::kGroup,
-                                           PdFrontCoverTray_e::kTray1,
-                                           PdPIBackCoverTray_e::kPITray1,
-                                           PdChapterMode_e::kTrue,
-                                           PdCutMarks_e::kCorner};
+  const std::vector<SettingValue> finished{
+      PdLayout_e::k2Repeat,          PdFold_e::kZFold,
+      PdCollate_e::kGroup,           PdFrontCoverTray_e::kTray1,
+      PdPIBackCoverTray_e::kPITray1, PdChapterMode_e::kTrue,
+      PdCutMarks_e::kCorner};
   ExpectRuleCases({
       {.name = "Layout, finishing, covers and marks go",
        .printer = sc_pdf,
@@ -28,8 +26,9 @@ TEST(PosterRules, APdfPosterIsLooseSheetsOfAChosenSize) {
 }
 
 TEST(PosterRules, OverlapsGoWithTheModesThatUseThem) {
-  const std::vector<SettingValue> overlapping{
-      PdTargetPaperSize_e::kA3, Value<DtHorizontalOverlap>(30'000), Value<DtVerticalOverlap>(40'000)};
+  const std::vector<SettingValue> overlapping{PdTargetPaperSize_e::kA3,
+                                              Value<DtHorizontalOverlap>(30'000),
+                                              Value<DtVerticalOverlap>(40'000)};
   ExpectRuleCases({
       {.name = "A divided poster uses both",
        .printer = sc_pdf,

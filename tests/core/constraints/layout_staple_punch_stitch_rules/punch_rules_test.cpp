@@ -8,8 +8,8 @@ TEST(PunchRules, PunchingExcludesOtherFinishing) {
   for (const PdPunch_e punch : {k2Holes, k3Holes, k4Holes, kGBCStreampunch, kGBCDoubleStreampunch})
     ExpectRuleCases({
         {.name = "Books, folds and bindings go",
-         .given = {PdPageSize_e::kA3, PdBinding_e::kTop, PdLayout_e::kAdhBinding,
-                   PdDuplex_e::kTrue, PdFold_e::kMultiCenterFold, PdPerfectBindMode_e::kBlank},
+         .given = {PdPageSize_e::kA3, PdBinding_e::kTop, PdLayout_e::kAdhBinding, PdDuplex_e::kTrue,
+                   PdFold_e::kMultiCenterFold, PdPerfectBindMode_e::kBlank},
          .locked = {PdTargetPaperSize_e::kA3, PdBinding_e::kTop},
          .set = {punch},
          .then = {PdLayout_e::kNone, PdFold_e::kNone, PdPerfectBindMode_e::kNone}},
