@@ -7,6 +7,7 @@ namespace {
 using enum PdLayout_e;
 
 constexpr std::array sc_books{kAdhBinding, kBooklet};
+
 // A gutter lies between two pages that stand side by side.
 void ExcludeGutter(Change change) {
   if (change.IsAnyOf({kNone, k4in1Horizontal, k4in1Vertical, k4Repeat, k8Repeat}) ||
