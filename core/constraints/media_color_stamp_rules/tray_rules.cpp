@@ -80,11 +80,6 @@ void FitSizeToTray(Change change, PdUniversalTray_e tray) {
     SetBestTargetSize(change, kind, PbsStandard);
 }
 
-// The automatic tray never feeds the cover of a perfect binding.
-void CheckCoverMedia(Change change, PdUniversalTray_e tray) {
-  if (tray != kAuto) CheckPerfectBindTrayConstraints(change, tray);
-}
-
 // The post inserter's trays feed no pages, so their envelopes do not bear on the size.
 template <class Tray>
 void ApplyMediaTypeRules(Change change) {
@@ -92,7 +87,7 @@ void ApplyMediaTypeRules(Change change) {
   CheckMediaDataConstraints(change);
   ExcludeForbiddenPair<Tray, typename Tray::MediaWeight>(change);
   if constexpr (tray <= kTray9) CheckEnvelopeConstraints<Tray>(change);
-  CheckCoverMedia(change, tray);
+  CheckPerfectBindTrayConstraints(change, tray);
   if constexpr (tray == kMBT) CheckEnvelopeConstraints<Tray>(change);
   CheckPpsConstraints(change);
 }
@@ -101,15 +96,15 @@ template <class Tray>
 void ApplyMediaWeightRules(Change change) {
   CheckMediaDataConstraints(change);
   ExcludeForbiddenPair<Tray, typename Tray::MediaType>(change);
-  CheckCoverMedia(change, Tray::sc_tray);
+  CheckPerfectBindTrayConstraints(change, Tray::sc_tray);
   CheckPpsConstraints(change);
 }
 
 void ApplyPrepunchedRules(Change change, PdUniversalTray_e tray) {
   CheckMediaDataConstraints(change);
-  if (PdIsPiTray(tray)) CheckCoverMedia(change, tray);
+  if (PdIsPiTray(tray)) CheckPerfectBindTrayConstraints(change, tray);
   CheckPpsConstraints(change);
-  if (!PdIsPiTray(tray)) CheckCoverMedia(change, tray);
+  if (!PdIsPiTray(tray)) CheckPerfectBindTrayConstraints(change, tray);
 }
 
 }  // namespace
