@@ -18,7 +18,7 @@ constexpr std::array sc_stackerMainBins{kStacker1Main, kStacker2Main};
 constexpr std::array sc_firstStackerBins{kStacker1Main, kStacker1Sub};
 constexpr std::array sc_finisherBins{kThirdPartyFinisher, kThirdPartyFinisherMiddle};
 
-// These leave a sheet as large as half of it or more, so that it can travel on.
+// After these folds a sheet is still large enough to travel on down the line.
 constexpr std::array sc_flatFolds{PdFold_e::kCenterFold, PdFold_e::kZFold};
 
 // The bins that the sheets reach before the stapler with its punch kit and cover feeder.
