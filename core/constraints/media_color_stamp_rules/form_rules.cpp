@@ -55,12 +55,6 @@ void ApplyFormRules(Change change) {
   change.Replace({kForm, kHoldNoRip}, kPrint);
 }
 
-bool HasFormsToRepeat(Change change) {
-  PdFormList_t forms;
-  PdDecodeToList(change.Record().Member<DtPageSpecificForms>().Bytes(), forms);
-  return !forms.empty();
-}
-
 }  // namespace
 
 void RemoveFormsIf(Change change, bool (*conflicts)(Change, FormRendering)) {
@@ -88,6 +82,5 @@ void ApplyRules<DtAppend>(Change change) {
 template <>
 void ApplyRules<DtPageSpecificForms>(Change change) {
   ApplyFormRules<PageForms_t>(change);
-  if (change.IsOn<DtFormRepeatMode>() && !HasFormsToRepeat(change))
-    change.SwitchOff<DtFormRepeatMode>();
+  if (!HasForm<DtPageSpecificForms>(change)) change.SwitchOff<DtFormRepeatMode>();
 }
