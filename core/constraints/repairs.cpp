@@ -176,3 +176,12 @@ bool IsBookBoundOnWrongEdge(Change change) {
 void TurnBindingToBookSpine(Change change) {
   if (IsBookBoundOnWrongEdge(change)) TurnBinding(change);
 }
+
+void ExcludePostInserterCovers(const Guarded& rule) {
+  if (rule.Unguarded().Installed<DtPostInserter>())
+    rule.SwitchOff<DtPIFrontCoverTray, DtPIBackCoverTray>();
+}
+
+void ExcludePoster(const Guarded& rule) {
+  if (IsPdfMode(GetConstraintsMode(rule.Unguarded()))) rule.SwitchOff<DtPosterPrint>();
+}

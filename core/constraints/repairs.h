@@ -112,6 +112,14 @@ void ApplyBindingSideConstraint(Change change);
 bool IsBookBoundOnWrongEdge(Change change);
 void TurnBindingToBookSpine(Change change);
 
+// What many settings exclude alike.
+
+// Both covers from the post inserter, if one is installed.
+void ExcludePostInserterCovers(const Guarded& rule);
+
+// Posters have rules only in a PDF mode.
+void ExcludePoster(const Guarded& rule);
+
 // The stamps.
 
 // Not every controller can put all three stamps on a reversed copy. Where the two `Kept` are on,

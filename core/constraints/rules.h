@@ -52,3 +52,25 @@ inline constexpr std::array gc_holePunches{PdPunch_e::k2Holes, PdPunch_e::k3Hole
                                            PdPunch_e::k4Holes};
 inline constexpr std::array gc_streamPunches{PdPunch_e::kGBCStreampunch,
                                              PdPunch_e::kGBCDoubleStreampunch};
+
+// These fold one sheet at a time; the multi folds take several sheets together.
+inline constexpr std::array gc_singleSheetFolds{PdFold_e::kCenterFold,     PdFold_e::kZFold,
+                                                PdFold_e::kLetterFold,     PdFold_e::kZigZag,
+                                                PdFold_e::kDoubleParallel, PdFold_e::kGateFold};
+inline constexpr std::array gc_multiFolds{PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold};
+
+// A Z-fold only shortens a sheet so that it fits among the others. Every other fold closes it, with
+// the print inside or outside.
+inline constexpr std::array gc_singleSheetClosingFolds{PdFold_e::kCenterFold, PdFold_e::kLetterFold,
+                                                       PdFold_e::kZigZag, PdFold_e::kDoubleParallel,
+                                                       PdFold_e::kGateFold};
+
+inline bool HasClosingFold(Change change) {
+  return change.IsOn<DtFold>() && !change.Is(PdFold_e::kZFold);
+}
+
+inline constexpr std::array gc_printedCoverModes{
+    PdPerfectBindMode_e::k1In1Port, PdPerfectBindMode_e::k1In1Land, PdPerfectBindMode_e::k2In1,
+    PdPerfectBindMode_e::k3In1};
+
+inline constexpr std::array gc_bookLayouts{PdLayout_e::kAdhBinding, PdLayout_e::kBooklet};

@@ -1,5 +1,4 @@
 // The rules of creasing, of the creases' positions and of slitting.
-#include "core/constraints/fold_crease_trim_binding_rules/exclusions.h"
 #include "core/constraints/fold_crease_trim_binding_rules/fold_delivery.h"
 #include "core/constraints/rules.h"
 

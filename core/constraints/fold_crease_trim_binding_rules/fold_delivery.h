@@ -1,30 +1,17 @@
-// The families of folds, and what a fold's direction asks of the way that its sheets are delivered.
+// What a fold and its direction ask of the creases, and of the way that the sheets are delivered.
 #pragma once
 
-#include <array>
-
-#include "core/constraints/change.h"
-
-// These fold one sheet at a time; the multi folds take several sheets together.
-inline constexpr std::array gc_singleSheetFolds{PdFold_e::kCenterFold,     PdFold_e::kZFold,
-                                                PdFold_e::kLetterFold,     PdFold_e::kZigZag,
-                                                PdFold_e::kDoubleParallel, PdFold_e::kGateFold};
-inline constexpr std::array gc_multiFolds{PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold};
-
-// A Z-fold only shortens a sheet so that it fits among the others. Every other fold closes it, with
-// the print inside or outside.
-inline constexpr std::array gc_singleSheetClosingFolds{PdFold_e::kCenterFold, PdFold_e::kLetterFold,
-                                                       PdFold_e::kZigZag, PdFold_e::kDoubleParallel,
-                                                       PdFold_e::kGateFold};
-
-inline bool HasClosingFold(Change change) {
-  return change.IsOn<DtFold>() && !change.Is(PdFold_e::kZFold);
-}
+#include "core/constraints/rules.h"
 
 // Whether pages, or copies of one page, stand side by side without making a book.
 inline bool HasTiledLayout(Change change) {
   return change.Get<DtLayout>() >= PdLayout_e::k2in1 &&
          change.Get<DtLayout>() <= PdLayout_e::k8Repeat;
+}
+
+// Whether the printer is known to be unable to crease twice along the spine of a centre fold.
+inline bool IsDoubleSpineCreaseRuledOut(Change change) {
+  return change.Installed(PdNo2CreaseConstraints_e::kNone);
 }
 
 // Sheets that are folded inward arrive face up, those folded outward face down.

@@ -1,5 +1,4 @@
 // The rules of the fold and of its direction.
-#include "core/constraints/fold_crease_trim_binding_rules/exclusions.h"
 #include "core/constraints/fold_crease_trim_binding_rules/fold_delivery.h"
 #include "core/constraints/rules.h"
 

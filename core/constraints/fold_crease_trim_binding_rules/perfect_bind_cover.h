@@ -6,10 +6,6 @@
 #include "core/record/core_data.h"
 #include "core/record/installable_options.h"
 
-inline constexpr std::array gc_printedCoverModes{
-    PdPerfectBindMode_e::k1In1Port, PdPerfectBindMode_e::k1In1Land, PdPerfectBindMode_e::k2In1,
-    PdPerfectBindMode_e::k3In1};
-
 // These trays lie behind the engine, so nothing can be printed on their paper.
 inline constexpr std::array gc_blankCoverTrays{
     PdPerfectBindTray_e::kPITray1, PdPerfectBindTray_e::kPITray2, PdPerfectBindTray_e::kPBTray};

@@ -1,6 +1,4 @@
 // The rules of perfect binding, and of how its cover is printed, creased and slit.
-#include "core/constraints/fold_crease_trim_binding_rules/exclusions.h"
-#include "core/constraints/fold_crease_trim_binding_rules/fold_delivery.h"
 #include "core/constraints/fold_crease_trim_binding_rules/perfect_bind_cover.h"
 #include "core/constraints/rules.h"
 

@@ -3,13 +3,11 @@
 
 namespace {
 
-constexpr std::array sc_bookLayouts{PdLayout_e::kBooklet, PdLayout_e::kAdhBinding};
-
 // The ring binder takes flat, whole sheets, set by set, face down and in order.
 void ExcludeWhatCannotBeRingBound(Change change) {
   using enum PdOutputBin_e;
   const Guarded bound = change.WhileOn<DtRingBinding>();
-  bound.Replace(sc_bookLayouts, PdLayout_e::kNone);
+  bound.Replace(gc_bookLayouts, PdLayout_e::kNone);
   bound.SwitchOff<DtSeparation>();
   if (change.InstalledAnyOf({PdRingBinder_e::kRingBinder, PdRingBinder_e::kRingBinder_Folder}))
     bound.SwitchOff<DtPIFrontCoverTray, DtPIBackCoverTray>();
@@ -26,7 +24,7 @@ void ExcludeWhatCannotBeRingBound(Change change) {
 // Only a book has an outside to stamp.
 void ExcludeOutsideStamps(Change change) {
   const Guarded loose = change.While(
-      [](Change now) { return !now.IsOn<DtRingBinding>() && !now.IsAnyOf(sc_bookLayouts); });
+      [](Change now) { return !now.IsOn<DtRingBinding>() && !now.IsAnyOf(gc_bookLayouts); });
   loose.SwitchOff<DtDatePrintOnOutside, DtPageNumberingPrintOnOutside,
                   DtSetNumberingPrintOnOutside>();
 }

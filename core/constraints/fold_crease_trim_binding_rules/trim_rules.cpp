@@ -1,5 +1,5 @@
 // The rules of trimming a folded book and of pressing its spine square.
-#include "core/constraints/fold_crease_trim_binding_rules/exclusions.h"
+#include "core/constraints/fold_crease_trim_binding_rules/fold_delivery.h"
 #include "core/constraints/rules.h"
 
 template <>

@@ -27,7 +27,7 @@ template <>
 void ApplyRules<DtCutMarks>(Change change) {
   const Guarded marked = change.WhileOn<DtCutMarks>();
   marked.SwitchOff<DtSetNumberingMode, DtTrimLine>();
-  if (IsPdfMode(GetConstraintsMode(change))) marked.SwitchOff<DtPosterPrint>();
+  ExcludePoster(marked);
 }
 
 // Trim lines show the finished size of one page, so that page must be printed at its true size.

@@ -1,7 +1,4 @@
 // The rules of the front and back covers, from the engine's trays and from the post inserter.
-#include "core/constraints/fold_crease_trim_binding_rules/exclusions.h"
-#include "core/constraints/fold_crease_trim_binding_rules/fold_delivery.h"
-#include "core/constraints/fold_crease_trim_binding_rules/perfect_bind_cover.h"
 #include "core/constraints/rules.h"
 #include "core/paper/media.h"
 

@@ -11,10 +11,6 @@
 inline constexpr std::array gc_fullSizeNUpLayouts{PdLayout_e::k2in1, PdLayout_e::k4in1Horizontal,
                                                   PdLayout_e::k4in1Vertical};
 
-inline constexpr std::array gc_printedCoverModes{
-    PdPerfectBindMode_e::k1In1Port, PdPerfectBindMode_e::k1In1Land, PdPerfectBindMode_e::k2In1,
-    PdPerfectBindMode_e::k3In1};
-
 constexpr bool IsSingleStaple(PdStaple_e staple) {
   return staple >= PdStaple_e::k1StapleLeft && staple <= PdStaple_e::k1Staple;
 }

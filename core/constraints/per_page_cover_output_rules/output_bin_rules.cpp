@@ -3,8 +3,6 @@
 //
 // No rule moves a locked bin anywhere but to Auto, so the steps for different bins are independent
 // of each other.
-#include "core/constraints/fold_crease_trim_binding_rules/exclusions.h"
-#include "core/constraints/fold_crease_trim_binding_rules/fold_delivery.h"
 #include "core/constraints/per_page_cover_output_rules/output_bins.h"
 #include "core/constraints/rules.h"
 

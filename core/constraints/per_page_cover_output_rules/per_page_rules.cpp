@@ -247,5 +247,5 @@ void ApplyRules<DtChapterMode>(Change change) {
   chapters.SwitchOff<DtSeparation>();
   chapters.Replace(PdDuplex_e::kFalse, PdDuplex_e::kTrue);
   chapters.SwitchOff<DtFaceUp, DtNTo1>();
-  if (IsPdfMode(GetConstraintsMode(change))) chapters.SwitchOff<DtPosterPrint>();
+  ExcludePoster(chapters);
 }

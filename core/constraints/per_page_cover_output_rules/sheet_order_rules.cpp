@@ -1,14 +1,10 @@
 // The rules of the order in which sheets are delivered, the side that lies up, and the sets that
 // they make.
-#include "core/constraints/fold_crease_trim_binding_rules/exclusions.h"
-#include "core/constraints/fold_crease_trim_binding_rules/fold_delivery.h"
 #include "core/constraints/rules.h"
 
 namespace {
 
 using enum PdFoldDirection_e;
-
-constexpr std::array sc_bookLayouts{PdLayout_e::kAdhBinding, PdLayout_e::kBooklet};
 
 // Sheets that are folded together can close inward if they arrive last page first. In page order
 // they can only if they are uncreased, face up and in divided sets. These two say what is amiss.
@@ -54,7 +50,7 @@ void ApplyRules<DtFaceUp>(Change change) {
 
   // The sheets of a book lie in order face up only if the last comes first.
   const Guarded faceUp = change.WhileOn<DtFaceUp>();
-  if (change.IsAnyOf(sc_bookLayouts)) faceUp.Ensure(PdNTo1_e::kTrue);
+  if (change.IsAnyOf(gc_bookLayouts)) faceUp.Ensure(PdNTo1_e::kTrue);
   faceUp.SwitchOff<DtPunch>();
   MatchFoldDirectionToFace(change);
   faceUp.Replace(PdFold_e::kZFold, PdFold_e::kNone);
@@ -73,7 +69,7 @@ template <>
 void ApplyRules<DtNTo1>(Change change) {
   using enum PdFold_e;
   CheckCreaseNTo1FoldFaceUpConstraints(change);
-  if (change.IsAnyOf(sc_bookLayouts)) change.While(PdNTo1_e::kFalse).SwitchOff<DtFaceUp>();
+  if (change.IsAnyOf(gc_bookLayouts)) change.While(PdNTo1_e::kFalse).SwitchOff<DtFaceUp>();
 
   const Guarded lastPageFirst = change.WhileOn<DtNTo1>();
   lastPageFirst.SwitchOff<DtStaple, DtPunch>();

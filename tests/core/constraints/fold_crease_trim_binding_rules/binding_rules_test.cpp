@@ -179,8 +179,8 @@ TEST(PerfectBindRules, TheCoverGetsAPaperThatTheBinderTakes) {
 
 TEST(PerfectBindRules, TheBestTrayIsThePreferredOneOrElseTheFirstUsable) {
   const PdInstallableOptions engineOnly = Units();
-  PdCoreData record = RecordWith({PdMediaTypeTray1_e::kEnvelope, PdMediaColorTray2_e::kNotSet,
-                                  PdMediaWeightTray3_e::kThin});
+  PdCoreData record = RecordWith(
+      {PdMediaTypeTray1_e::kEnvelope, PdMediaColorTray2_e::kNotSet, PdMediaWeightTray3_e::kThin});
   EXPECT_EQ(PdGetBestNormalPerfectBindTray(record, nullptr, kMBT, false), kMBT);
   EXPECT_EQ(PdGetBestNormalPerfectBindTray(record, nullptr, kPITray1, false), kTray3);
   EXPECT_EQ(PdGetBestNormalPerfectBindTray(record, nullptr, kTray3, true), kTray4);

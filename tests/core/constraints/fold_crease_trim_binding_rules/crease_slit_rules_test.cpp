@@ -38,9 +38,7 @@ TEST(CreaseRules, UnfoldedSheetsAreDeliveredAsTheirCreaseSideNeeds) {
        .locked = {sc_inOrder},
        .set = {k2Pieces},
        .then = {sc_faceUp, kFront}},
-      {.name = "Choosing the front brings a crease",
-       .set = {kFront},
-       .then = {k1Piece, sc_faceUp}},
+      {.name = "Choosing the front brings a crease", .set = {kFront}, .then = {k1Piece, sc_faceUp}},
       {.name = "Changing to the front turns the delivery round",
        .given = {k3Pieces, sc_reversed},
        .set = {kFront},
@@ -155,8 +153,8 @@ TEST(CreaseRules, PositionsStayInOrderAMillimetreApart) {
        .then = {First(70'000)}},
       {.name = "The largest number leaves no room behind it",
        .given = {k2Pieces, sc_reversed},
-       .locked = {Third(90'000)},
-       .set = {Second(0xFFFF'FFFF)}},
+       .set = {First(0xFFFF'FFFF)},
+       .then = {k1Piece}},
   });
 }
 

@@ -12,10 +12,12 @@ constexpr auto sc_autoBin = PdOutputBin_e::kAuto;
 TEST(FoldRules, OtherFinishingGivesWay) {
   ExpectRuleCases({
       {.name = "A closed sheet is neither stapled nor punched",
-       .given = {PdBinding_e::kTop, PdStaple_e::k2StaplesWide, PdPunch_e::k2Holes, PdSeparation_e::kTrue},
+       .given = {PdBinding_e::kTop, PdStaple_e::k2StaplesWide, PdPunch_e::k2Holes,
+                 PdSeparation_e::kTrue},
        .set = {kCenterFold},
        .then = {PdStaple_e::kNone, PdPunch_e::kNone, PdSeparation_e::kFalse, sc_faceUp}},
-      {.name = "A staple that is given with the fold stays, and moves to the edge that is fed first",
+      {.name =
+           "A staple that is given with the fold stays, and moves to the edge that is fed first",
        .locked = {PdStaple_e::k2StaplesWide},
        .set = {kCenterFold},
        .then = {sc_faceUp, PdBinding_e::kTop}},
@@ -99,8 +101,7 @@ TEST(FoldRules, DirectionFollowsLayoutAndSetsDelivery) {
                  PdCreaseSide_e::kFront},
        .set = {kOutside},
        .then = {PdFaceUp_e::kFalse, PdNTo1_e::kFalse}},
-      {.name = "A single sheet's fold follows its direction too",
-       .set = {kZigZag, kOutside}},
+      {.name = "A single sheet's fold follows its direction too", .set = {kZigZag, kOutside}},
   });
 }
 
@@ -159,7 +160,8 @@ TEST(FoldRules, PaperIsMadeToSuitTheFold) {
        .then = {kNone, sc_faceUp}},
       {.name = "Paper too thin to crease is folded without",
        .units = Units(PdSaddleStitcher_e::kStitcher2),
-       .given = {PdMediaWeightAuto_e::kThin, PdCrease_e::k1Piece, PdCreaseSide_e::kFront, sc_faceUp},
+       .given = {PdMediaWeightAuto_e::kThin, PdCrease_e::k1Piece, PdCreaseSide_e::kFront,
+                 sc_faceUp},
        .set = {kMultiCenterFold},
        .then = {PdCrease_e::kOff, PdCreaseSide_e::kBack, sc_reversed}},
   });
