@@ -16,6 +16,7 @@ constexpr std::uint16_t sc_nTrayDataDescriptionMagic = 0xFFFF;
 constexpr std::uint8_t sc_nTrayDataDescriptionVersion = 2;
 
 constexpr std::size_t sc_maxBlockSize = 0xFFFF;
+constexpr std::size_t sc_leastEntrySize = 34;  // a per-page entry without texts, tabs or pages
 
 class Writer {
  public:
@@ -281,6 +282,7 @@ bool PdDecodeToList(std::span<const std::uint8_t> data, PdPerPageList_t& list,
   if (!count) return false;
 
   auto left = *count;
+  list.reserve(std::min<std::size_t>(left, data.size() / sc_leastEntrySize));
   for (; left > 0 && in.HasMore(); --left) {
     auto& [entry, ranges] = list.emplace_back();
     ReadValue(entry, in, options);

@@ -1,5 +1,6 @@
 // The check of the per-page entries after a change of the job: here the entries give way.
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "core/constraints/per_page_cover_output_rules/entry_checker.h"
@@ -246,11 +247,21 @@ bool IsBeyondRepair(Change change, const PerPageJob& job, const EntryView& entry
          AreRepeatedTabsRefused(change.Context().printerData) && !entry.IsDormant();
 }
 
-// A corrected entry can be longer than it was. If the list then outgrows the block, the stored one
-// stays, since to cut it short would lose entries.
-void StoreEntries(Change change, const PdPerPageList_t& entries) {
+// Nothing if no rule has fired. Nor if the corrected entries, which can be longer than they were,
+// outgrow the block: to cut the list short would lose entries.
+std::optional<std::vector<std::uint8_t>> GetCorrectedBlock(Change change) {
+  const PerPageJob job(change);
+  PdPerPageList_t entries = PdGetPerPageEntries(job.Record());
+  bool fired = false;
+  for (PdPerPageEntry_t& entry : entries) fired |= CorrectEntry(job, entry);
+  const auto erased = std::erase_if(entries, [&](const PdPerPageEntry_t& entry) {
+    return IsBeyondRepair(change, job, EntryView(job.Record(), job.Options(), entry));
+  });
+  if (!fired && erased == 0) return std::nullopt;
+
   std::vector<std::uint8_t> block(DtPageSpecificTrays::sc_size);
-  if (PdEncodeFromList(entries, block)) change.Set<DtPageSpecificTrays>(block.data());
+  if (!PdEncodeFromList(entries, block)) return std::nullopt;
+  return block;
 }
 
 }  // namespace
@@ -260,13 +271,5 @@ void CheckPpsConstraints(Change change) {
   if (PdGetCount(record.Member<DtPageSpecificTrays>()) == 0 ||
       !change.IsTouchable<DtPageSpecificTrays>() || !PdArePerPageSettingsGenerallyAllowed(record))
     return;
-
-  const PerPageJob job(change);
-  PdPerPageList_t entries = PdGetPerPageEntries(record);
-  bool fired = false;
-  for (PdPerPageEntry_t& entry : entries) fired |= CorrectEntry(job, entry);
-  fired |= std::erase_if(entries, [&](const PdPerPageEntry_t& entry) {
-             return IsBeyondRepair(change, job, EntryView(record, change.Options(), entry));
-           }) != 0;
-  if (fired) StoreEntries(change, entries);
+  if (const auto block = GetCorrectedBlock(change)) change.Set<DtPageSpecificTrays>(block->data());
 }

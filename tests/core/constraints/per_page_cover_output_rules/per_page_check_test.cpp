@@ -33,7 +33,8 @@ TEST(PerPageCheck, FinishingGivesWayToTheJob) {
        .set = {sc_check},
        .then = {List({sc_plain, sc_plain})}},
       {.name = "A Z-folded one can be, but not with two rows of holes",
-       .given = {PdFold_e::kZFold, List({sc_punched, {.punch = EntryPunch::kGBCDoubleStreampunch}})},
+       .given = {PdFold_e::kZFold,
+                 List({sc_punched, {.punch = EntryPunch::kGBCDoubleStreampunch}})},
        .set = {sc_check},
        .then = {List({sc_punched, sc_plain})}},
       {.name = "The job's staples end a row of holes",
@@ -160,9 +161,11 @@ TEST(PerPageCheck, OnlyThePrintersOwnListRulesOutAProfile) {
 TEST(PerPageCheck, TheTrialsOfPunchAndStapleDoNotStartEachOtherForEver) {
   ExpectRuleCases({
       {.name = "A3 cannot be fed by the edge that both work on",
-       .given = {PdPageSize_e::kA3, PdStaple_e::k2StaplesWide, PdPunch_e::k2Holes, List({sc_plain})},
+       .given = {PdPageSize_e::kA3, PdStaple_e::k2StaplesWide, PdPunch_e::k2Holes,
+                 List({sc_plain})},
        .set = {PdDuplex_e::kFalse},
-       .then = {PdCutMarkDuplex_e::kBothSides, List({{.punch = EntryPunch::kNone, .staple = EntryStaple::kNone}})}},
+       .then = {PdCutMarkDuplex_e::kBothSides,
+                List({{.punch = EntryPunch::kNone, .staple = EntryStaple::kNone}})}},
   });
 }
 

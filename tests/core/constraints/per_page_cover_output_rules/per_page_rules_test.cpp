@@ -11,8 +11,9 @@ TEST(PerPageRules, FinishingGivesWayToTheEntries) {
   ExpectRuleCases({
       {.name = "The job takes the holes of the last punched sheet",
        .given = {PdPunch_e::k4Holes},
-       .set = {List({sc_punched,
-                     {.printType = PrintType::kTab, .subEntries = {{.punch = EntryPunch::k3Holes}}}})},
+       .set = {List(
+           {sc_punched,
+            {.printType = PrintType::kTab, .subEntries = {{.punch = EntryPunch::k3Holes}}}})},
        .then = {PdPunch_e::k3Holes}},
       {.name = "An unpunched job stays so, but leaves face down",
        .given = {PdFaceUp_e::kTrue},
@@ -98,8 +99,8 @@ TEST(PerPageRules, LayoutCoversAndColourGiveWayToTheEntries) {
        .then = {PdPerfectBindTray_e::kTray2}},
       {.name = "A coloured tab text needs colour",
        .given = {PdColorMode_e::kGrayScale},
-       .set = {List({{.printType = PrintType::kTab,
-                      .tabData = {.textColor = PdTPPSTabTextColor_e::kRed}}})},
+       .set = {List(
+           {{.printType = PrintType::kTab, .tabData = {.textColor = PdTPPSTabTextColor_e::kRed}}})},
        .then = {PdColorMode_e::kAuto}},
       {.name = "A card is too small for the patches of the image adjustment",
        .given = {PdAutoImageAdjustment_e::kPosition},
