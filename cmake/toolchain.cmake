@@ -28,3 +28,7 @@ if(SANITIZE)
 elseif(NOT CMAKE_BUILD_TYPE)
   add_compile_options(-O2)
 endif()
+
+if(FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
