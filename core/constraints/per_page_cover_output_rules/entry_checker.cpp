@@ -53,9 +53,8 @@ void EntryChecker::CheckInnerPpsConstraints(PdCheckPpsConstraints_e code) {
 
 void EntryChecker::ResolveEntryPaperSizeConstraint(PdPaperSizeConstraint_e kind) {
   using enum PdFeedDir_e;
-  const PdFinalPageSize size = Size();
-  if (Suits(size, kind)) return;
-  if (IsFree(PdCheckPpsFeedDir) && size.feedDir != kAuto && Suits(FedBy(kAuto, size), kind)) {
+  if (Suits(Size(), kind)) return;
+  if (IsFree(PdCheckPpsFeedDir) && Size().feedDir != kAuto && Suits(FedBy(kAuto, Size()), kind)) {
     Force(kAuto);
     if (Suits(Size(), kind)) return;
   }
@@ -82,9 +81,8 @@ void EntryChecker::TakeBestSize(const PdFinalPageSize& size, PdPaperSizeConstrai
 
 bool EntryChecker::FeedToSuit(PdPaperSizeConstraint_e kind) {
   using enum PdFeedDir_e;
-  const PdFinalPageSize size = Size();
-  if (Suits(size, kind)) return true;
-  if (Is(kAuto) || !IsFree(PdCheckPpsFeedDir) || !Suits(FedBy(kAuto, size), kind)) return false;
+  if (Suits(Size(), kind)) return true;
+  if (Is(kAuto) || !IsFree(PdCheckPpsFeedDir) || !Suits(FedBy(kAuto, Size()), kind)) return false;
   Force(kAuto);
   return true;
 }

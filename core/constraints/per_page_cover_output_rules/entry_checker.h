@@ -8,6 +8,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "core/constraints/change.h"
@@ -115,10 +117,13 @@ class EntryChecker : public EntryView {
   // These write and run no rules.
   template <class Choice>
   void Store(Choice choice) {
-    Edit().value.*EntryFieldOf(choice) = choice;
+    changed_ = true;
+    if constexpr (std::is_same_v<Choice, PdFeedDir_e>) size_.reset();
+    corrected_.value.*EntryFieldOf(choice) = choice;
   }
   PdPerPageEntry_t& Edit() {
     changed_ = true;
+    size_.reset();
     return corrected_;
   }
 
@@ -149,7 +154,11 @@ class EntryChecker : public EntryView {
     return static_cast<Codes_t>(1u << static_cast<unsigned>(code));
   }
 
-  PdFinalPageSize Size() const { return PdGetFinalPageSize(job_.bodySize, Entry()); }
+  // Good until the entry changes. Most rules ask for it, and few change it.
+  const PdFinalPageSize& Size() {
+    if (!size_) size_ = PdGetFinalPageSize(job_.bodySize, Entry());
+    return *size_;
+  }
   bool Suits(const PdFinalPageSize& size, PdPaperSizeConstraint_e kind) const {
     return PdIsPageSizeAllowed(size, kind, job_.Options());
   }
@@ -176,6 +185,7 @@ class EntryChecker : public EntryView {
 
   const PerPageJob& job_;
   PdPerPageEntry_t& corrected_;
+  std::optional<PdFinalPageSize> size_;
   Codes_t checkStack_ = 0;
   Codes_t runningTrials_ = 0;
   bool changed_ = false;
