@@ -74,7 +74,7 @@ void EntryChecker::ResolveEntryPaperSizeConstraint(PdPaperSizeConstraint_e kind)
 }
 
 void EntryChecker::TakeBestSize(const PdFinalPageSize& size, PdPaperSizeConstraint_e kind) {
-  SetBestSizeBasedOn(job_.Record(), job_.Options(), Edit(), size, kind,
+  SetBestSizeBasedOn(job_.bodySize.pageSize, job_.Options(), Edit(), size, kind,
                      job_.PrinterData().pageSizes);
   CheckInnerPpsConstraints(PdCheckPpsPaperSize);
 }

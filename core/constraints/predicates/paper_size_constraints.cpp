@@ -62,7 +62,7 @@ MvDimension SafeGetPaperExtensions(const PdPageSizes_t* pageSizes, PdPageSize_e 
   return PdGetPaperSizeExtensions(pageSize, gc_paperUnitFactor);
 }
 
-void SetBestSizeBasedOn(const PdCoreData& record, const PdInstallableOptions* options,
+void SetBestSizeBasedOn(PdPageSize_e bodySize, const PdInstallableOptions* options,
                         PdPerPageEntry_t& entry, const PdFinalPageSize& size,
                         PdPaperSizeConstraint_e kind, const PdPageSizes_t* pageSizes) {
   const bool takesLetter = PdGetPaperRegion(size.pageSize) == PdPaperRegion_e::kInch &&
@@ -70,7 +70,7 @@ void SetBestSizeBasedOn(const PdCoreData& record, const PdInstallableOptions* op
   const PdPageSize_e best = takesLetter ? PdPageSize_e::kLetter : PdPageSize_e::kA4;
   PdTrayData& tray = entry.value;
 
-  if (PdGetFinalPageSize(record).pageSize == best) {
+  if (bodySize == best) {
     // A profile that describes only the media goes with any size.
     using enum PdTrayData::DeselectPaperProfile_e;
     const bool keepsProfile =

@@ -21,6 +21,6 @@ MvDimension SafeGetPaperExtensions(const PdPageSizes_t* pageSizes, PdPageSize_e 
 // Replaces the size of a per-page entry that `kind` refuses: by Letter if `size` is an inch size
 // and Letter will do, else by A4 whether or not that will. If the body is of that size, the entry
 // follows the body.
-void SetBestSizeBasedOn(const PdCoreData& record, const PdInstallableOptions* options,
+void SetBestSizeBasedOn(PdPageSize_e bodySize, const PdInstallableOptions* options,
                         PdPerPageEntry_t& entry, const PdFinalPageSize& size,
                         PdPaperSizeConstraint_e kind, const PdPageSizes_t* pageSizes);

@@ -116,7 +116,7 @@ TEST(PaperSizeConstraints, AnEntryFallsBackOnLetterOrA4) {
   const PdPageSizes_t printerSizes{{.pageSize = kLetter, .height = 279'000, .width = 216'000}};
   const auto fallBack = [&](PdPageSize_e from, PdPaperSizeConstraint_e kind) {
     PdPerPageEntry_t entry;
-    SetBestSizeBasedOn(DefaultsWith(kA3), nullptr, entry, {.pageSize = from}, kind, &printerSizes);
+    SetBestSizeBasedOn(kA3, nullptr, entry, {.pageSize = from}, kind, &printerSizes);
     const PdTrayData& tray = entry.value;
     return std::tuple(tray.pageSize, tray.pageSizeCode, tray.width, tray.height);
   };
@@ -132,7 +132,7 @@ TEST(PaperSizeConstraints, AnEntryThatFollowsTheBodyKeepsOnlyAProfileWithoutSize
     PdPerPageEntry_t entry;
     entry.value.pageSize = kA6;
     entry.value.SetToPaperProfile(&profile);
-    SetBestSizeBasedOn(DefaultsWith(kA4), nullptr, entry, {.pageSize = kA6}, PscStaple, nullptr);
+    SetBestSizeBasedOn(kA4, nullptr, entry, {.pageSize = kA6}, PscStaple, nullptr);
     EXPECT_TRUE(entry.value.IsPageSizeSameAsBody());
     EXPECT_EQ(entry.value.paperProfileId, profileSize == kCustom ? 7 : gc_noPaperProfile);
   }
