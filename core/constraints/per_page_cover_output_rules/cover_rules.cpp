@@ -6,19 +6,20 @@ namespace {
 
 constexpr std::uint16_t sc_bypassTrayCapacity = 250;  // sheets
 
-#define PD_COVER(Side)                                                                   \
+#define PD_COVER(Side, firstTray)                                                        \
   struct Side##Cover {                                                                   \
     using Tray = Dt##Side##CoverTray;                                                    \
     using Tray_e = Tray::Value_t;                                                        \
     using Sheets = Dt##Side##Sheets;                                                     \
     using ProfileIndex = Dt##Side##CoverPaperProfileIndex;                               \
     using ProfileSize = Dt##Side##CoverPaperProfileSize;                                 \
+    static constexpr Tray_e sc_firstTray = Tray_e::firstTray;                            \
     static constexpr PaperProfileType_e sc_profile = PaperProfileType_e::k##Side##Cover; \
   };
-PD_COVER(Front)
-PD_COVER(Back)
-PD_COVER(PIFront)
-PD_COVER(PIBack)
+PD_COVER(Front, kTray1)
+PD_COVER(Back, kTray1)
+PD_COVER(PIFront, kPITray1)
+PD_COVER(PIBack, kPITray1)
 #undef PD_COVER
 
 template <class Cover>
@@ -32,7 +33,7 @@ Guarded WhileCovered(Change change) {
 // Asking anything of a cover that is off switches it on.
 template <class Cover>
 void FeedFromFirstTray(Change change) {
-  change.Replace(Cover::Tray_e::kNone, typename Cover::Tray_e{1});
+  change.Replace(Cover::Tray_e::kNone, Cover::sc_firstTray);
 }
 
 template <class Cover>
@@ -119,7 +120,7 @@ void ApplyCoverSheetsRules(Change change) {
   const Guarded several = change.While(HasSeveralSheets<Cover>);
   several.SwitchOff<Printed>();
   if (change.Get<typename Cover::Sheets>() > sc_bypassTrayCapacity)
-    change.Replace(Cover::Tray_e::kMBT, Cover::Tray_e::kTray1);
+    change.Replace(Cover::Tray_e::kMBT, Cover::sc_firstTray);
   several.Replace(PdLayout_e::kBooklet, PdLayout_e::kNone);
 }
 

@@ -16,7 +16,7 @@ constexpr std::array sc_stackerMainBins{kStacker1Main, kStacker2Main};
 constexpr std::array sc_firstStackerBins{kStacker1Main, kStacker1Sub};
 constexpr std::array sc_finisherBins{kThirdPartyFinisher, kThirdPartyFinisherMiddle};
 
-// After these folds a sheet is still large enough to travel on down the line.
+// The folds with which a sheet can travel on down the line.
 constexpr std::array sc_flatFolds{PdFold_e::kCenterFold, PdFold_e::kZFold};
 
 // The bins that the sheets reach before the stapler with its punch kit and cover feeder.
@@ -25,7 +25,7 @@ bool IsBinInFrontOfStapler(Change change) {
          change.IsAnyOf({kSaddleSub, kBinderSub, kRelayUnit3ASub, kRelayUnit3BSub});
 }
 
-// A pair of staples at no stated distance may come from another unit than the stapler.
+// Only the stapler's own sub bin refuses a pair of staples at no stated distance.
 void ExcludeStaples(Change change) {
   change.While([](Change now) { return now.IsAnyOf(sc_stackerBins) || now.IsAnyOf(gc_subBins); })
       .Replace(gc_sizeLimitedStaples, PdStaple_e::kNone);
@@ -78,7 +78,7 @@ void MatchFinishersToBin(Change change) {
   change.While(kRelayUnit3ASub)
       .SwitchOff<DtThirdPartyFinisherMode, DtThirdPartyFinisherMiddleMode>();
 
-  // The finisher in the middle of the line stands where the Zanthe does.
+  // On these lines a bin in front of the Zanthe is in front of the middle finisher too.
   if (HasSaddleStitcherInFrontOfZanthe(change.Options()))
     change.While(kSaddleSub).SwitchOff<DtThirdPartyFinisherMiddleMode>();
   if (HasStacker1TrayInFrontOfZanthe(change.Options()))
@@ -115,8 +115,8 @@ void FindPaperForBin(Change change) {
   ApplyMediaDataConstraint<DtOutputBin>(change.While(kMultiFoldSub), MdcMultiFoldSub);
 }
 
-// A finisher's own bin goes with it, and it takes its sheets the right way round and from beyond
-// these two bins.
+// A finisher's own bin goes when the finisher does. A finisher takes no rotated pages, and sheets
+// that leave by the folder's or the first relay unit's sub bin never reach it.
 template <class Mode>
 void MatchDeliveryToFinisher(Change change, PdOutputBin_e ownBin) {
   if (!change.IsOn<Mode>()) change.Replace(ownBin, kAuto);
@@ -144,10 +144,8 @@ void ApplyRules<DtOutputBin>(Change change) {
   if (change.IsAnyOf(gc_subBins) || change.Is(kStaplerMain)) change.SwitchOff<DtPile>();
   change.WhileOn<DtOutputBin>().SwitchOff<DtPerfectBindMode>();
   change.WhileAnyOf(gc_subBins).SwitchOff<DtOffsetPages, DtOffsetCopies>();
-  if (change.Is(kRelayUnit3ASub))
-    change.While(kRelayUnit3ASub).SwitchOff<DtPIFrontCoverTray, DtPIBackCoverTray>();
-  else
-    ExcludePostInserterCovers(change.While(IsBinInFrontOfStapler));
+  ExcludePostInserterCovers(change.While(IsBinInFrontOfStapler));
+  change.While(kRelayUnit3ASub).SwitchOff<DtPIFrontCoverTray, DtPIBackCoverTray>();
   MatchFinishersToBin(change);
   ExcludeWhatFollowsSecondRelayUnit(change);
   ExcludeWhatFollowsFirstRelayUnit(change);
@@ -164,7 +162,7 @@ void ApplyRules<DtPile>(Change change) {
   piled.Replace(sc_finisherBins, kAuto);
 }
 
-// The finisher in the middle of the line takes the sheets before any other unit works on them.
+// The finisher in the middle of the line takes loose, flat sheets, face down and in page order.
 template <>
 void ApplyRules<DtThirdPartyFinisherMiddleMode>(Change change) {
   const Guarded finished = change.WhileOn<DtThirdPartyFinisherMiddleMode>();

@@ -5,7 +5,7 @@
 
 #include "core/record/core_data.h"
 
-// The small bins on top of the units. They can neither offset sets nor pile up jobs.
+// These can neither offset sets nor pile up jobs.
 inline constexpr std::array gc_subBins{
     PdOutputBin_e::kStacker1Sub,    PdOutputBin_e::kStacker2Sub,   PdOutputBin_e::kMultiFoldSub,
     PdOutputBin_e::kSaddleSub,      PdOutputBin_e::kStaplerSub,    PdOutputBin_e::kBinderSub,

@@ -7,13 +7,13 @@ namespace {
 using enum PdFoldDirection_e;
 
 // Sheets that are folded together can close inward if they arrive last page first. In page order
-// they can only if they are uncreased, face up and in divided sets. These two say what is amiss.
-
+// they can only if they are uncreased, face up and in divided sets.
 bool MustMultiFoldCloseOutward(Change change) {
   return change.IsAnyOf(gc_multiFolds) && !change.IsOn<DtNTo1>() && !change.IsOn<DtCrease>() &&
          !change.IsOn<DtFaceUp>();
 }
 
+// Either the last page first or divided sets would mend this.
 bool IsInwardMultiFoldOutOfOrder(Change change) {
   return change.IsAnyOf(gc_multiFolds) && change.Is(kInside) && !change.IsOn<DtNTo1>() &&
          !change.IsOn<DtCrease>() && change.IsOn<DtFaceUp>() && !change.IsOn<DtDivideOutput>();
@@ -34,7 +34,7 @@ void MatchMultiFoldToPageOrder(Change change) {
   if (IsInwardMultiFoldOutOfOrder(change)) change.Ensure(PdDivideOutput_e::kTrue);
 }
 
-// A cover from the bypass tray goes after those from the other trays.
+// Covers from the numbered trays are switched off first, then those from the bypass tray.
 void ExcludeCovers(const Guarded& grouped) {
   const Change change = grouped.Unguarded();
   if (!change.Is(PdFrontCoverTray_e::kMBT)) grouped.SwitchOff<DtFrontCoverTray>();

@@ -1,5 +1,6 @@
 #include <random>
 
+#include "core/record/setting_table.h"
 #include "tests/core/constraints/per_page_cover_output_rules/entries.h"
 
 namespace {
@@ -57,6 +58,22 @@ TEST(PerPageCheck, FinishingGivesWayToTheJob) {
        .set = {sc_check},
        .then = {PdSlit_e::kOff}},
   });
+}
+
+TEST(PerPageCheck, RunsAfterTheCoversOutputAndMediaThatBearOnEntries) {
+  const auto expect = [](const std::vector<SettingValue>& changes, const PdTrayData& after) {
+    for (const SettingValue& change : changes)
+      ExpectRuleCases({{.name = PdGetSettingInfo(change.setting).name,
+                        .given = {PdFold_e::kLetterFold, PdFaceUp_e::kTrue, List({sc_stapled})},
+                        .set = {change},
+                        .then = {List({after})}}});
+  };
+  expect({PdFrontCoverTray_e::kNone, PdPIFrontCoverTray_e::kNone, PdPIBackCoverTray_e::kNone,
+          PdOutputBin_e::kAuto, PdThirdPartyFinisherMode_e::kFalse,
+          PdThirdPartyFinisherMiddleMode_e::kFalse, PdMainPaperProfileIndex_e::kNone,
+          PdMediaTypeAuto_e::kPlain, PdMediaWeightTray5_e::kNormal, PdMediaPrepunchedMBT_e::kFalse},
+         sc_plain);
+  expect({PdBackCoverTray_e::kNone, PdNTo1_e::kFalse, PdInputSlot_e::kTray1}, sc_stapled);
 }
 
 TEST(PerPageCheck, SheetsAndTraysGiveWayToTheJob) {
