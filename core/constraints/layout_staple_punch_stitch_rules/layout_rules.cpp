@@ -6,8 +6,6 @@ namespace {
 
 using enum PdLayout_e;
 
-constexpr std::array sc_books{kAdhBinding, kBooklet};
-
 // A gutter lies between two pages that stand side by side.
 void ExcludeGutter(Change change) {
   if (change.IsAnyOf({kNone, k4in1Horizontal, k4in1Vertical, k4Repeat, k8Repeat}) ||
@@ -66,7 +64,7 @@ void ImposeBooklet(Change change) {
   booklet.Replace({k2Pieces, k3Pieces, k4Pieces}, k1Piece);
 }
 
-// Each sheet is folded by itself, and the folds are glued outside the printer.
+// Each sheet is folded by itself, to be glued to the others along the fold.
 void ImposeAdhesiveBinding(Change change) {
   using enum PdFold_e;
   const Guarded glued = change.While(kAdhBinding);
@@ -144,6 +142,9 @@ void ExcludeWhatNeedsWholePages(Change change) {
 
 }  // namespace
 
+// A sheet in front of the first page can end the layout while these rules run, in spite of the
+// lock. The remaining steps then go by the record, except that the forms give way to the layout
+// asked for.
 template <>
 void ApplyRules<DtLayout>(Change change) {
   const PdLayout_e layout = change.Get<DtLayout>();
@@ -151,10 +152,10 @@ void ApplyRules<DtLayout>(Change change) {
   Impose(change, layout);
   if (change.IsAnyOf({kNone, k4in1Horizontal, k4in1Vertical, k2Repeat, k4Repeat, k8Repeat}))
     change.SwitchOff<DtImposQuality>();
-  if (!change.IsAnyOf(sc_books)) change.SwitchOff<DtMixedSize>();
+  if (!change.IsAnyOf(gc_bookLayouts)) change.SwitchOff<DtMixedSize>();
   ExcludeZoomOfNUpBooklet(change);
   LimitStampsOnReversedRepeat<DtSetNumberingMode, DtPageNumberingMode>(change, PdDateStamp_e::kOff);
-  if (IsPdfMode(GetConstraintsMode(change))) change.WhileOn<DtLayout>().SwitchOff<DtPosterPrint>();
+  ExcludePoster(change.WhileOn<DtLayout>());
   if (layout != kNone) {
     change.Ensure(PdPrepend_e::kNone);
     change.Ensure(PdAppend_e::kNone);
@@ -163,7 +164,7 @@ void ApplyRules<DtLayout>(Change change) {
   TurnBindingToBookSpine(change);
 
   // Finishing that has gone by now may have cost the book its second side on the way.
-  change.WhileAnyOf(sc_books).Ensure(PdDuplex_e::kTrue);
+  change.WhileAnyOf(gc_bookLayouts).Ensure(PdDuplex_e::kTrue);
   CheckPageSizeConstraints(change);
   CheckPpsConstraints(change);
 }

@@ -13,7 +13,7 @@ void ExcludeWhatSpoilsPoster(const Guarded& poster) {
   poster.SwitchOff<DtPerfectBindMode, DtChapterMode, DtCutMarks>();
 }
 
-// The page is larger than any paper, so its size cannot choose one.
+// A poster's page is not the size of its sheets, so the paper has to be named.
 void RequireTargetSize(const Guarded& poster) {
   const bool inch = PdGetPaperRegion(PdGetDefaultPageSize()) == PdPaperRegion_e::kInch;
   poster.Replace(PdTargetPaperSize_e::kAuto,

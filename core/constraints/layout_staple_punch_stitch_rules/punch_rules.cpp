@@ -18,17 +18,11 @@ void MoveStaplesOutOfTheWay(Change change) {
   change.While(kGBCDoubleStreampunch).SwitchOff<DtStaple>();
 }
 
-// Only a Z-fold leaves the punched edge free, and not every stream punch takes it.
-void ExcludeFolds(Change change) {
-  using enum PdFold_e;
-  const Guarded punched = change.WhileOn<DtPunch>();
-  punched.Replace(kCenterFold, PdFold_e::kNone);
-  if (change.InstalledAnyOf({PdMultiHolePunch_e::kMultiPunch, PdMultiHolePunch_e::kFolder_Zanthe}))
-    change.While(kGBCStreampunch).Replace(kZFold, PdFold_e::kNone);
-  change.While(kGBCDoubleStreampunch).Replace(kZFold, PdFold_e::kNone);
-  punched.Replace(
-      {kLetterFold, kZigZag, kDoubleParallel, kGateFold, kMultiLetterFold, kMultiCenterFold},
-      PdFold_e::kNone);
+// A Z-fold leaves the punched edge free, but not every stream punch takes it.
+bool DoesPunchRefuseZFold(Change change) {
+  using enum PdMultiHolePunch_e;
+  return change.Is(kGBCDoubleStreampunch) ||
+         (change.Is(kGBCStreampunch) && change.InstalledAnyOf({kMultiPunch, kFolder_Zanthe}));
 }
 
 // A cover that is inserted behind the stream punch would stay unpunched.
@@ -93,10 +87,10 @@ void ApplyRules<DtPunch>(Change change) {
   const Guarded streamPunched = change.While(kGBCStreampunch);
   const Guarded doublePunched = change.While(kGBCDoubleStreampunch);
 
-  punched.Replace({PdLayout_e::kBooklet, PdLayout_e::kAdhBinding}, PdLayout_e::kNone);
+  punched.Replace(gc_bookLayouts, PdLayout_e::kNone);
   punched.SwitchOff<DtPostcardFullBleed>();
   MoveStaplesOutOfTheWay(change);
-  ExcludeFolds(change);
+  if (HasClosingFold(change) || DoesPunchRefuseZFold(change)) punched.SwitchOff<DtFold>();
   punched.SwitchOff<DtRingBinding, DtNTo1, DtFaceUp>();
 
   holePunched.SwitchOff<DtPerfectBindMode>();

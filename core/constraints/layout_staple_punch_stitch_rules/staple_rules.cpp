@@ -16,8 +16,7 @@ void BindWhereSingleStapleIs(Change change, PdStaple_e oldStaple) {
 
 // Output is divided into sets that are stapled, or folded together.
 void ExcludeDividingLooseSheets(Change change) {
-  if (change.Is(kNone) && !change.IsAnyOf({PdFold_e::kMultiCenterFold, PdFold_e::kMultiLetterFold}))
-    change.SwitchOff<DtDivideOutput>();
+  if (change.Is(kNone) && !change.IsAnyOf(gc_multiFolds)) change.SwitchOff<DtDivideOutput>();
 }
 
 void ExcludeStreamPunches(Change change) {
@@ -28,16 +27,7 @@ void ExcludeStreamPunches(Change change) {
   change.WhileOn<DtStaple>().Replace(kGBCDoubleStreampunch, PdPunch_e::kNone);
 }
 
-// Only a Z-fold leaves the bound edge free.
-void ExcludeFolds(const Guarded& stapled) {
-  using enum PdFold_e;
-  stapled.Replace({kCenterFold, kLetterFold, kZigZag, kDoubleParallel, kGateFold, kMultiLetterFold,
-                   kMultiCenterFold},
-                  PdFold_e::kNone);
-}
-
-// A pair of staples at no stated distance may come from another unit than the stapler, and so
-// reach other bins.
+// A pair of staples at no stated distance is kept from the stapler's own sub bin only.
 void ExcludeBinsWithoutStapler(Change change) {
   using enum PdOutputBin_e;
   change.WhileAnyOf(gc_sizeLimitedStaples)
@@ -68,7 +58,7 @@ void ConstrainedSetEx<DtStaple>(Change change, PdStaple_e staple) {
   change.Context().Store<DtStaple>(staple);
 
   const Guarded stapled = change.WhileOn<DtStaple>();
-  stapled.Replace({PdLayout_e::kBooklet, PdLayout_e::kAdhBinding}, PdLayout_e::kNone);
+  stapled.Replace(gc_bookLayouts, PdLayout_e::kNone);
   BindWhereSingleStapleIs(change, oldStaple);
   ExcludeDividingLooseSheets(change);
   stapled.SwitchOff<DtPostcardFullBleed>();
@@ -76,7 +66,7 @@ void ConstrainedSetEx<DtStaple>(Change change, PdStaple_e staple) {
     change.WhileAnyOf(gc_closeStaples).Replace(PdPunch_e::k4Holes, PdPunch_e::kNone);
   stapled.SwitchOff<DtThirdPartyFinisherMiddleMode>();
   ExcludeStreamPunches(change);
-  ExcludeFolds(stapled);
+  if (HasClosingFold(change)) stapled.SwitchOff<DtFold>();
   stapled.SwitchOff<DtRingBinding, DtNTo1, DtPerfectBindMode>();
   ExcludeBinsWithoutStapler(change);
   stapled.SwitchOff<DtCrease, DtSlit>();

@@ -3,7 +3,7 @@
 
 #include "core/constraints/rules.h"
 
-// The stapler's own punch kit puts two of its four holes where a close pair of staples would go.
+// With the stapler's four-hole kit, these pairs of staples do not go with four holes.
 inline constexpr std::array gc_closeStaples{PdStaple_e::k2StaplesNarrow,
                                             PdStaple_e::k2StaplesNormal};
 inline bool DoFourHolesMeetCloseStaples(Change change) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "tests/core/constraints/per_page_cover_output_rules/entries.h"
 #include "tests/core/constraints/rule_case.h"
 
 namespace {
@@ -166,6 +167,19 @@ TEST(LayoutRules, TilesFollowOrientationLocksAndPrinter) {
       {.name = "Other posters are left alone",
        .given = {PdPosterPrint_e::kCentral},
        .set = {k2in1}},
+  });
+}
+
+TEST(LayoutRules, ALayoutThatASheetInFrontEndsExcludesNothingMoreButTheForms) {
+  // The end of N-up has the entry corrected, and the corrected list ends the layout.
+  PdTrayData punched = BlankInFront(Slot::kTray1);
+  punched.punch = EntryPunch::k2Holes;
+  ExpectRuleCases({
+      {.name = "The back cover stays",
+       .given = {PdNUpCount_e::k4, PdFaceUp_e::kTrue, List({punched}), PdBackCoverTray_e::kTray2,
+                 Value<DtPrepend>(PdPrepend_e{7})},
+       .set = {k2in1},
+       .then = {kNone, PdNUpCount_e::k1, List({BlankInFront(Slot::kTray1)}), PdPrepend_e::kNone}},
   });
 }
 
