@@ -8,8 +8,8 @@ namespace {
 using enum PdColorManagement_e;
 using Configuration_t = PdColorConfigurationPresets_e;
 
-// A configuration names its own profiles.
-void ExcludeManualConversions(Change change) {
+// A configuration is for a colour job, and names its own profiles.
+void ExcludeWhatConfigurationReplaces(Change change) {
   const Guarded configured =
       change.While([](Change now) { return !now.Is(Configuration_t::kNoSet); });
   configured.Replace(PdColorMode_e::kGrayScale, PdColorMode_e::kAuto);
@@ -51,13 +51,13 @@ void AdoptSettingsOfPrinterDefault(Change change) {
 // What a registered configuration holds is known only to the printer, so it brings no settings.
 // A group of steps, once begun, runs to its end even if one of them changes the configuration.
 void FollowConfiguration(Change change) {
-  ExcludeManualConversions(change);
+  ExcludeWhatConfigurationReplaces(change);
   if (HasStandardConfiguration(change)) AdoptSettingsOfStandardConfigurations(change);
   if (change.Is(Configuration_t::kNoSet)) AdoptSettingsOfNoConfiguration(change);
   if (change.Is(Configuration_t::kPrinterDefault)) AdoptSettingsOfPrinterDefault(change);
 }
 
-// The document's output intent replaces a profile, which a job without a configuration lacks.
+// The document's output intent needs either a configuration or manual management.
 void DropOutputIntentIfUnconfigured(Change change) {
   change.While(kByProfile, Configuration_t::kNoSet).SwitchOff<DtPdfxOutputIntent>();
 }

@@ -6,8 +6,8 @@
 
 namespace {
 
-// The colour bar and the job information each need a margin to themselves, and a page at the lead
-// or rear edge of its sheet leaves none there.
+// The colour bar and the job information each need a margin to themselves, and with either of them
+// the page keeps away from the lead and rear edges of its sheet.
 template <PdChoice Strip, PdChoice Other>
 void ClaimMargin(Change change) {
   change.While(Strip::kLeft).Replace(Other::kLeft, Other::kOff);
@@ -19,7 +19,7 @@ void ClaimMargin(Change change) {
   change.WhileOn<PdSettingOf<Strip>>().Replace({kLeft, kRight}, kMiddle);
 }
 
-// The job waits in the printer until the operator has seen the result.
+// A job that would be printed at once, proofed or spooled waits in the printer instead.
 void WaitForValidation(const Guarded& validated) {
   using Method_t = PdOutputMethod_e;
   using enum PdPrintMode_e;
@@ -35,11 +35,11 @@ void WaitForValidation(const Guarded& validated) {
 void ChooseConfigurationToValidate(const Guarded& validated) {
   const Change change = validated.Unguarded();
   const PdColorProfiles_t* profiles = change.PrinterData().colorProfiles;
-  if (!profiles || !change.IsTouchable<DtColorConfigurationPresets>()) return;
+  if (!validated.Holds() || !profiles || !change.IsTouchable<DtColorConfigurationPresets>()) return;
   if (change.Is(PdColorManagement_e::kByProfile) && !HasStandardConfiguration(change)) return;
   const std::int32_t index = PdGetFirstColorConfigurationIndex(*profiles);
   if (index != gc_noColorConfiguration)
-    validated.Set<DtColorConfigurationPresets>(
+    change.Set<DtColorConfigurationPresets>(
         MvConvertToString(static_cast<std::uint32_t>(index)).c_str());
 }
 
@@ -57,8 +57,8 @@ void FindPaperForValidation(const Guarded& validated) {
   if (slot != PdInputSlot_e::kNotSet) change.Set(slot);
 }
 
-// Sheets that leave by this bin never reach the measuring unit.
-void PassMeasuringUnit(const Guarded& measured) {
+// This bin takes no job that is measured.
+void ExcludeRelayUnitBin(const Guarded& measured) {
   measured.Replace(PdOutputBin_e::kRelayUnit3ASub, PdOutputBin_e::kAuto);
 }
 
@@ -80,7 +80,7 @@ void ApplyRules<DtColorValidation>(Change change) {
   WaitForValidation(validated);
   validated.Replace(PdInputSlot_e::kAuto, PdInputSlot_e::kTray1);
   ChooseConfigurationToValidate(validated);
-  PassMeasuringUnit(validated);
+  ExcludeRelayUnitBin(validated);
   ResolvePaperSizeConstraint(validated, PscColorValidation);
   FindPaperForValidation(validated);
   CheckPpsConstraints(change);
@@ -90,11 +90,11 @@ template <>
 void ApplyRules<DtAutoImageAdjustment>(Change change) {
   using enum PdAutoImageAdjustment_e;
 
-  // Only the adjustment of gradation prints colour patches.
+  // The place of the colour patches matters only when gradation is adjusted.
   change.WhileAnyOf({kOff, kPosition}).Force<DtZomuColorPatchPosition>(0);
 
   const Guarded adjusted = change.WhileAnyOf({kPositionGradation, kPosition});
-  PassMeasuringUnit(adjusted);
+  ExcludeRelayUnitBin(adjusted);
   ResolvePaperSizeConstraint(adjusted, PscAutoImageAdjustment);
   ApplyMediaDataConstraint<DtAutoImageAdjustment>(adjusted, MdcAutoImageAdjustment);
   CheckPpsConstraints(change);

@@ -25,7 +25,7 @@ void BlackenStamps(Change change) {
   change.Replace({kCyan, kMagenta, kYellow}, kBlack);
 }
 
-// The printer's native PDF interpreter makes its greys by way of CIE colour.
+// Under this PDF interpreter, grayscale and CIE colour go on and off together.
 bool DoesGrayScaleNeedCieColor(Change change) {
   return IsPdfMode(GetConstraintsMode(change)) && change.Is(PdPdfRip_e::kAppe);
 }
@@ -80,7 +80,8 @@ void ApplyRules<DtColorMode>(Change change) {
   CheckPpsConstraints(change);
 }
 
-// Each page comes out as four one-sided sheets, one for each toner, which make no book.
+// Separations are loose one-sided sheets of a colour job, not pages to be imposed, covered or
+// bound.
 template <>
 void ApplyRules<DtSeparation>(Change change) {
   const Guarded separated = change.While(PdSeparation_e::kTrue);

@@ -32,4 +32,5 @@ struct FormRendering {
   PdColorMode_e colorMode;
 };
 
+// Tries the job form, the appended, the prepended and the page-specific forms, in that order.
 void RemoveFormsIf(Change change, bool (*conflicts)(Change, FormRendering));
