@@ -18,8 +18,8 @@ void ClearIfForbidden(Change change, Choice property, PdMediaDataConstraint_e ki
     change.Set(Choice{});
 }
 
-// The finisher works on the leading or trailing edge of the sheet: the top of a portrait sheet if
-// it is fed short edge first, and a side if it is fed long edge first.
+// The bound edge must run across the paper path: the top of a portrait sheet if it is fed short
+// edge first, and a side if it is fed long edge first.
 bool DoesFeedDirOpposeBinding(const PdFinalPageSize& size) {
   using enum PdFeedDir_e;
   if (!size.bindingSideRelevant || (size.feedDir != kShortEdge && size.feedDir != kLongEdge) ||

@@ -75,7 +75,7 @@ Sheet GetTargetSheet(const PdSheetSettings& settings, PdGetPaperSizeAccuracy_e a
                         : PdGetPaperSizeExtensions(pageSize, gc_recordUnitFactor, accuracy)};
 }
 
-// The finisher works on the trailing edge, so the bound edge must run across the paper path.
+// The bound edge must run across the paper path.
 PdFeedDir_e GetFeedDirForBinding(PdOrientation_e orientation, PdBinding_e binding) {
   const auto boundOnShortEdge =
       binding == PdBinding_e::kTop ? PdOrientation_e::kPort : PdOrientation_e::kLand;

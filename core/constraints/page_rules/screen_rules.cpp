@@ -1,5 +1,5 @@
-// Error diffusion screens the whole page at once, so text and graphics must then share the screen
-// and the tone curve of the images.
+// The rules of the screens. While images are screened by error diffusion, text and graphics must
+// share their screen and their tone curve.
 #include "core/constraints/rules.h"
 
 template <>
