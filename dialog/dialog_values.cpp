@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "core/features/page_size_search.h"
 #include "core/features/page_sizes.h"
 #include "core/localization/localization.h"
+#include "core/paper/page_size_search.h"
 #include "utility/mv_text.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "tests/dialog/loaded_panel.h"
-#include "tests/filter/printed_job.h"
+#include "tests/support/core/printed_job.h"
 #include "tests/support/programs.h"
 
 namespace {

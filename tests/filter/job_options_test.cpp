@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "core/defaults/defaults.h"
-#include "tests/filter/printed_job.h"
+#include "tests/support/core/printed_job.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/defaults/defaults.h"
-#include "tests/filter/printed_job.h"
+#include "tests/support/core/printed_job.h"
 #include "tests/support/temporary_folder.h"
 
 namespace {

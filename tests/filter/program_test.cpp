@@ -9,7 +9,7 @@
 #include "filter/comments/settings_comments.h"
 #include "filter/pjl/password_cipher.h"
 #include "filter/pjl/pjl_header.h"
-#include "tests/filter/printed_job.h"
+#include "tests/support/core/printed_job.h"
 #include "tests/support/programs.h"
 #include "tests/support/temporary_folder.h"
 #include "utility/mv_text.h"

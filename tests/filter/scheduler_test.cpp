@@ -5,7 +5,7 @@
 
 #include "core/defaults/defaults.h"
 #include "filter/pjl/pjl_header.h"
-#include "tests/filter/printed_job.h"
+#include "tests/support/core/printed_job.h"
 #include "tests/support/programs.h"
 #include "tests/support/temporary_folder.h"
 

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/constraints/change.h"
+#include "tests/support/core/choices.h"
 
 // A value of one setting. A choice converts by itself; for anything else write Value<DtZoom>(50).
 struct SettingValue {
@@ -36,14 +38,6 @@ SettingValue::SettingValue(Choice choice)
         else
           return Value<Dt>(choice);
       }()) {}
-
-// These units and no others.
-template <PdChoice... Unit>
-PdInstallableOptions Units(Unit... units) {
-  PdInstallableOptions options;
-  (options.Member<PdSettingOf<Unit>>().Set(units), ...);
-  return options;
-}
 
 struct RuleCase {
   const char* name;

@@ -6,7 +6,7 @@
 
 #include "core/defaults/defaults.h"
 #include "core/record/version.h"
-#include "tests/filter/printed_job.h"
+#include "tests/support/core/printed_job.h"
 #include "utility/mv_encoding.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/constraints/predicates/printer_data.h"
-#include "tests/support/choices.h"
+#include "tests/support/core/choices.h"
 
 namespace {
 

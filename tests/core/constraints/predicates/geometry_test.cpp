@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/choices.h"
+#include "tests/support/core/choices.h"
 
 namespace {
 
@@ -53,8 +53,8 @@ TEST(Geometry, PostcardFullBleedNeedsASmallPageAndALineThatPassesCards) {
   EXPECT_TRUE(isAllowed(DefaultsWith(PdPageSize_e::kA3), nullptr, kPdfAnyPageSize));
 
   const PdCoreData postcard = DefaultsWith(PdPageSize_e::kPostcard);
-  const auto multiPunch = LineOf(PdMultiHolePunch_e::kMultiPunch);
-  const auto zanthe = LineOf(PdMultiHolePunch_e::kZanthe);
+  const auto multiPunch = Units(PdMultiHolePunch_e::kMultiPunch);
+  const auto zanthe = Units(PdMultiHolePunch_e::kZanthe);
   EXPECT_TRUE(isAllowed(postcard, &multiPunch));
   EXPECT_FALSE(isAllowed(postcard, &zanthe, kPdfAnyPageSize));
   EXPECT_TRUE(isAllowed(CustomPageWith({100, 148}), &zanthe));

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/choices.h"
+#include "tests/support/core/choices.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ TEST(InstalledUnits, ListsTheTraysThatThePaperSupplyLacks) {
   };
   for (const auto& [sources, expected] : cases) {
     Trays missing;
-    PdGetInstallableOptionsConstrainedInputSlots(LineOf(sources), missing);
+    PdGetInstallableOptionsConstrainedInputSlots(Units(sources), missing);
     EXPECT_EQ(missing, expected);
   }
 }
@@ -47,13 +47,13 @@ TEST(InstalledUnits, ListsTheTraysThatThePaperSupplyLacks) {
 TEST(InstalledUnits, AHoleCountHasToSuitEveryPunch) {
   using enum PdPPSPunch_e;
   const std::pair<PdInstallableOptions, std::vector<PdPPSPunch_e>> cases[] = {
-      {LineOf(PdPunchUnit_e::kKit4Holes, PdMultiHolePunch_e::kZanthe), {k2Holes, k3Holes}},
-      {LineOf(PdPunchUnit_e::kKit23Holes, PdMultiHolePunch_e::kMultiPunch),
+      {Units(PdPunchUnit_e::kKit4Holes, PdMultiHolePunch_e::kZanthe), {k2Holes, k3Holes}},
+      {Units(PdPunchUnit_e::kKit23Holes, PdMultiHolePunch_e::kMultiPunch),
        {k4Holes, kGBCDoubleStreampunch}},
-      {LineOf(PdMultiFolder_e::kFolder24Holes), {k3Holes, kGBCStreampunch, kGBCDoubleStreampunch}},
-      {LineOf(PdPunchUnit_e::kKit2Holes, PdMultiFolder_e::kFolder23Holes),
+      {Units(PdMultiFolder_e::kFolder24Holes), {k3Holes, kGBCStreampunch, kGBCDoubleStreampunch}},
+      {Units(PdPunchUnit_e::kKit2Holes, PdMultiFolder_e::kFolder23Holes),
        {k3Holes, k4Holes, kGBCStreampunch, kGBCDoubleStreampunch}},
-      {LineOf(PdMultiHolePunch_e::kFolder_Zanthe), {k2Holes, k3Holes, k4Holes}},
+      {Units(PdMultiHolePunch_e::kFolder_Zanthe), {k2Holes, k3Holes, k4Holes}},
   };
   for (const auto& [options, expected] : cases) {
     std::vector<PdPPSPunch_e> unavailable;
@@ -66,12 +66,12 @@ TEST(InstalledUnits, AHoleCountHasToSuitEveryPunch) {
 TEST(InstalledUnits, SingleStaplesAlsoGoByTheBindingSide) {
   using enum PdPPSStaple_e;
   std::vector<PdPPSStaple_e> unavailable;
-  PdGetInstallableOptionsConstrainedStaple(LineOf(PdStapler_e::kStapler),
+  PdGetInstallableOptionsConstrainedStaple(Units(PdStapler_e::kStapler),
                                            DefaultsWith(PdBinding_e::kRight), unavailable);
   EXPECT_EQ(unavailable, (std::vector{k2Staples, k1StapleLeft, k1StapleRight}));
 
   unavailable = {kNone};
-  PdGetInstallableOptionsConstrainedStaple(LineOf(), DefaultsWith(PdBinding_e::kTop), unavailable);
+  PdGetInstallableOptionsConstrainedStaple(Units(), DefaultsWith(PdBinding_e::kTop), unavailable);
   EXPECT_EQ(unavailable, (std::vector{kNone, k1Staple, k1StapleLeft, k1StapleRight, k2Staples,
                                       k2StaplesWide, k2StaplesNormal, k2StaplesNarrow, k1Staple}));
 }
@@ -79,15 +79,15 @@ TEST(InstalledUnits, SingleStaplesAlsoGoByTheBindingSide) {
 TEST(InstalledUnits, OnlyTheMultiFoldersInserterReachesTheBinder) {
   using enum GetFirstAvailablePostInserter_e;
   using enum PdUniversalTray_e;
-  const auto feeder = LineOf(PdBinder_e::kPerfectBinder, PdPostInserter_e::kCoverFeeder);
-  const auto folder = LineOf(PdBinder_e::kPerfectBinder, PdMultiFolder_e::kFolder23Holes);
+  const auto feeder = Units(PdBinder_e::kPerfectBinder, PdPostInserter_e::kCoverFeeder);
+  const auto folder = Units(PdBinder_e::kPerfectBinder, PdMultiFolder_e::kFolder23Holes);
 
   Trays unavailable{kMBT};
   EXPECT_EQ(PdGetFirstAvailablePostInserter(feeder, &unavailable, kAsCoverTray), kPITray1);
   EXPECT_EQ(PdGetFirstAvailablePostInserter(folder, &unavailable, kAsPerfectBindTray), kPITray1);
   EXPECT_EQ(PdGetFirstAvailablePostInserter(feeder, &unavailable, kAsPerfectBindTray), kNone);
   EXPECT_EQ(unavailable, (Trays{kMBT, kPITray1, kPITray2}));
-  EXPECT_EQ(PdGetFirstAvailablePostInserter(LineOf(), nullptr, kAsCoverTray), kNone);
+  EXPECT_EQ(PdGetFirstAvailablePostInserter(Units(), nullptr, kAsCoverTray), kNone);
 }
 
 TEST(InstalledUnits, TellsWhereUnitsStandInTheLine) {
@@ -99,9 +99,9 @@ TEST(InstalledUnits, TellsWhereUnitsStandInTheLine) {
                             HasSaddleStitcherAndRelayUnit3bIsInFront(options),
                             HasMultiFolderAndRelayUnit3bIsInFront(options)};
   };
-  auto line = LineOf(PdStacker_e::kStacker, PdSaddleStitcher_e::kStitcher1, PdStapler_e::kStapler,
-                     PdMultiFolder_e::kFolder23Holes, PdMultiHolePunch_e::kFolder_Zanthe,
-                     PdThirdPartyFinisher_e::kMiddle, PdRelayUnit_e::kOptimizer_Relay3_Relay3);
+  auto line = Units(PdStacker_e::kStacker, PdSaddleStitcher_e::kStitcher1, PdStapler_e::kStapler,
+                    PdMultiFolder_e::kFolder23Holes, PdMultiHolePunch_e::kFolder_Zanthe,
+                    PdThirdPartyFinisher_e::kMiddle, PdRelayUnit_e::kOptimizer_Relay3_Relay3);
   EXPECT_EQ(places(&line), (std::vector{1, 1, 1, 1, 0, 0}));
   line.Member<DtMultiHolePunch>().Set(PdMultiHolePunch_e::kZanthe_Folder);
   EXPECT_EQ(places(&line), (std::vector{1, 1, 0, 0, 0, 0}));

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/choices.h"
+#include "tests/support/core/choices.h"
 
 namespace {
 
@@ -15,20 +15,20 @@ TEST(MediaConstraints, EachUnitHasItsRangeOfWeights) {
     PdInstallableOptions options;
     PdMediaWeightAuto_e lightest, heaviest;
   } cases[] = {
-      {MdcSimplexFaceDown, LineOf(), kThin, kThick10},
-      {MdcSimplexFaceDown, LineOf(PdRelayUnit_e::kRelay1_Relay3), kThin, kThick8},
-      {MdcSimplexFaceDown, LineOf(PdRelayUnit_e::kOptimizer_Relay3_Relay4), kThin, kThick9},
-      {MdcCrease, LineOf(PdSaddleStitcher_e::kStitcher1), kThin, kThick10},
-      {MdcCrease, LineOf(PdSaddleStitcher_e::kStitcher2), kThick, kThick9},
-      {MdcCenterFold, LineOf(), kThin, kThick4},
-      {MdcGateFold, LineOf(), kThin, kThick2},
-      {MdcMultiLetterFold, LineOf(PdSaddleUnit_e::kSaddleUnit), kThin, kThick3},
-      {MdcPunch2Holes, LineOf(PdMultiFolder_e::kFolder23Holes), kThin, kThick6},
-      {MdcPunch2Holes, LineOf(PdMultiFolder_e::kFolder23Holes, PdPunchUnit_e::kKit23Holes), kThin,
+      {MdcSimplexFaceDown, Units(), kThin, kThick10},
+      {MdcSimplexFaceDown, Units(PdRelayUnit_e::kRelay1_Relay3), kThin, kThick8},
+      {MdcSimplexFaceDown, Units(PdRelayUnit_e::kOptimizer_Relay3_Relay4), kThin, kThick9},
+      {MdcCrease, Units(PdSaddleStitcher_e::kStitcher1), kThin, kThick10},
+      {MdcCrease, Units(PdSaddleStitcher_e::kStitcher2), kThick, kThick9},
+      {MdcCenterFold, Units(), kThin, kThick4},
+      {MdcGateFold, Units(), kThin, kThick2},
+      {MdcMultiLetterFold, Units(PdSaddleUnit_e::kSaddleUnit), kThin, kThick3},
+      {MdcPunch2Holes, Units(PdMultiFolder_e::kFolder23Holes), kThin, kThick6},
+      {MdcPunch2Holes, Units(PdMultiFolder_e::kFolder23Holes, PdPunchUnit_e::kKit23Holes), kThin,
        kThick8},
-      {MdcStreampunch, LineOf(PdMultiHolePunch_e::kMultiPunch), kThick, kThick6},
-      {MdcStreampunch, LineOf(PdMultiHolePunch_e::kZanthe_Folder), kThick, kThick8},
-      {MdcPerfectBindCoverCrease, LineOf(), kThick2, kThick6},
+      {MdcStreampunch, Units(PdMultiHolePunch_e::kMultiPunch), kThick, kThick6},
+      {MdcStreampunch, Units(PdMultiHolePunch_e::kZanthe_Folder), kThick, kThick8},
+      {MdcPerfectBindCoverCrease, Units(), kThick2, kThick6},
   };
   for (const auto& test : cases) {
     for (auto index = static_cast<int>(kNoSet); index <= static_cast<int>(kNotSet); ++index) {
@@ -65,8 +65,8 @@ TEST(MediaConstraints, ColourValidationSkipsUnsuitableAndMissingTrays) {
   const PdCoreData record =
       DefaultsWith(PdMediaTypeTray1_e::kEnvelope, PdMediaPrepunchedTray2_e::kTrue,
                    PdMediaTypeTray3_e::kEnvelope);
-  const auto withBypass = LineOf(PdPaperSources_e::kFeeder_Bypass);
-  const auto oneFeeder = LineOf(PdPaperSources_e::kFeeder);
+  const auto withBypass = Units(PdPaperSources_e::kFeeder_Bypass);
+  const auto oneFeeder = Units(PdPaperSources_e::kFeeder);
   using enum PdInputSlot_e;
   EXPECT_EQ(PdGetFirstAvailableInputSlotForColorValidation(record, nullptr), kTray4);
   EXPECT_EQ(PdGetFirstAvailableInputSlotForColorValidation(record, &withBypass), kMBT);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/support/choices.h"
+#include "tests/support/core/choices.h"
 
 namespace {
 
@@ -32,37 +32,37 @@ std::string AllowedSizes(PdPaperSizeConstraint_e kind, const PdInstallableOption
 }
 
 TEST(PaperSizeConstraints, TheInstalledUnitsChooseTheSizes) {
-  const auto bothPunches = LineOf(PdMultiFolder_e::kFolder24Holes, PdPunchUnit_e::kKit24Holes);
+  const auto bothPunches = Units(PdMultiFolder_e::kFolder24Holes, PdPunchUnit_e::kKit24Holes);
   const struct {
     PdPaperSizeConstraint_e kind;
     PdInstallableOptions options;
     const char* allowed;
   } cases[] = {
-      {PscEnvelope, LineOf(), ""},
-      {PscPostcardFullBleed, LineOf(), "A6 Postcard"},
-      {PscCenterFold, LineOf(), "A3 A4/S B4 ISOB4 SRA4/S Tabloid TabloidExtra Legal Letter/S 8K"},
-      {PscMultiLetterFold, LineOf(PdSaddleStitcher_e::kStitcher2), "A4/S Letter/S"},
-      {PscMultiLetterFold, LineOf(PdSaddleStitcher_e::kStitcher2, PdSaddleUnit_e::kSaddleUnit),
+      {PscEnvelope, Units(), ""},
+      {PscPostcardFullBleed, Units(), "A6 Postcard"},
+      {PscCenterFold, Units(), "A3 A4/S B4 ISOB4 SRA4/S Tabloid TabloidExtra Legal Letter/S 8K"},
+      {PscMultiLetterFold, Units(PdSaddleStitcher_e::kStitcher2), "A4/S Letter/S"},
+      {PscMultiLetterFold, Units(PdSaddleStitcher_e::kStitcher2, PdSaddleUnit_e::kSaddleUnit),
        "A4/S Letter/S 16K/S"},
-      {PscStitch4PositionsSlit, LineOf(), "A3 SRA3 Tabloid TabloidExtra 13x19"},
+      {PscStitch4PositionsSlit, Units(), "A3 SRA3 Tabloid TabloidExtra 13x19"},
       {PscPunch4Holes, bothPunches,
        "A3 A4/L B4 B5/L ISOB4 ISOB5/L Tabloid TabloidExtra 9x11 Letter/L 8K 16K/L QVA4Tab1 "
        "QVA4Tab2 QVLetterTab"},
       {PscStaple2Punch4Holes, bothPunches,
        "A3 A4/L B4 B5/L ISOB4 ISOB5/L Tabloid 9x11 Letter/L 8K 16K/L"},
       {PscStaple1Punch4Holes, bothPunches, "A3 A4/L"},
-      {PscStreampunch, LineOf(PdMultiHolePunch_e::kMultiPunch),
+      {PscStreampunch, Units(PdMultiHolePunch_e::kMultiPunch),
        "A4/L Letter/L QVA4Tab1 QVA4Tab2 QVLetterTab"},
-      {PscPITray1, LineOf(PdPostInserter_e::kCoverFeeder, PdStapler_e::kStapler),
+      {PscPITray1, Units(PdPostInserter_e::kCoverFeeder, PdStapler_e::kStapler),
        "A4 A5/L B5 ISOB5/L SRA4/L 9x11 Letter Statement/L 16K"},
-      {PscRingBindFirstInside, LineOf(), "A4/L Letter/L"},
-      {PscRingBindLastInside, LineOf(), "A4/L Letter/L QVA4Tab1 QVLetterTab"},
+      {PscRingBindFirstInside, Units(), "A4/L Letter/L"},
+      {PscRingBindLastInside, Units(), "A4/L Letter/L QVA4Tab1 QVLetterTab"},
   };
   for (const auto& test : cases) EXPECT_EQ(AllowedSizes(test.kind, test.options), test.allowed);
 
   // Without its unit, a kind asks no more than that the engine can feed the sheet.
   for (const auto kind : {PscOffset, PscLetterFold, PscTrim, PscPunch2Holes, PscTray4, PscPITray2})
-    EXPECT_EQ(AllowedSizes(kind, LineOf()), AllowedSizes(PscFeedDir, LineOf()));
+    EXPECT_EQ(AllowedSizes(kind, Units()), AllowedSizes(PscFeedDir, Units()));
 }
 
 TEST(PaperSizeConstraints, TheFeedDirectionListAgreesWithTheSizeTable) {

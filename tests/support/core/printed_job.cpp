@@ -1,4 +1,4 @@
-#include "tests/filter/printed_job.h"
+#include "tests/support/core/printed_job.h"
 
 #include <fstream>
 #include <sstream>

@@ -16,7 +16,7 @@ PdCoreData DefaultsWith(Choice... values) {
 
 // A printer that has these units and no others.
 template <class... Unit>
-PdInstallableOptions LineOf(Unit... units) {
+PdInstallableOptions Units(Unit... units) {
   PdInstallableOptions options;
   (options.Member<PdSettingOf<Unit>>().Set(units), ...);
   return options;

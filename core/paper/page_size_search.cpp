@@ -1,4 +1,4 @@
-#include "core/features/page_size_search.h"
+#include "core/paper/page_size_search.h"
 
 #include <cstdint>
 #include <string_view>
