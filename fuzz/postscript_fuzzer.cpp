@@ -10,9 +10,7 @@ namespace {
 constexpr std::string_view sc_comments = "%%Inserted: comments\n";
 
 // No block of a job can name the first keyword, which has a space, so it replaces nothing.
-const PpdFeature sc_added = {"Inserted feature", "True", "added"};
-constexpr std::string_view sc_addedBlock =
-    "%%BeginFeature: *Inserted feature True\nadded\n%%EndFeature\n";
+const PpdFeature sc_added = {"Inserted feature", "True", "added\n"};
 const PpdFeature sc_replacing = {"Duplex", "True", "replaced\n"};
 
 std::string Filter(std::string_view job, std::size_t pieceSize, const PpdFeature& feature) {
@@ -29,6 +27,13 @@ std::string Without(std::string_view insertion, std::string text) {
   return at == text.npos ? text : text.erase(at, insertion.size());
 }
 
+void CheckPassesWhole(std::string_view job, const PpdFeature& feature) {
+  const std::string block = "%%BeginFeature: *" + feature.keyword + ' ' + feature.choice + '\n' +
+                            feature.code + "%%EndFeature\n";
+  Require(Without(block, Without(sc_comments, Filter(job, job.size(), feature))) == job,
+          "the bytes of a job pass unchanged");
+}
+
 }  // namespace
 
 void Fuzz(std::string_view job) {
@@ -37,6 +42,7 @@ void Fuzz(std::string_view job) {
     Require(Filter(job, pieceSize, sc_replacing) == whole, "the cut of a job does not matter");
 
   if (job.find("Inserted") != job.npos) return;
-  Require(Without(sc_addedBlock, Without(sc_comments, Filter(job, job.size(), sc_added))) == job,
-          "the bytes of a job pass unchanged");
+  CheckPassesWhole(job, sc_added);
+  // Only a block that ends is replaced.
+  if (job.find("%%EndFeature") == job.npos) CheckPassesWhole(job, sc_replacing);
 }
