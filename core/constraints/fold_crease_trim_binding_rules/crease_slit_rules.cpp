@@ -48,8 +48,8 @@ void OrderPositions(Change change, PdCrease_e creases) {
   if (creases >= k2Pieces) KeepInFrontOf<DtCreasePosition1Value, DtCreasePosition2Value>(change);
 }
 
-// The creaser and the slitter sit in the saddle stitcher, so the sheets must pass through it.
-void RouteThroughSaddleStitcher(const Guarded& rule) {
+// Sheets that are creased or slit must travel down the line as far as the saddle stitcher.
+void RouteToSaddleStitcher(const Guarded& rule) {
   using enum PdOutputBin_e;
   rule.Replace(
       {kStackerAuto, kStacker1Main, kStacker2Main, kStacker1Sub, kStacker2Sub, kRelayUnit3ASub},
@@ -68,7 +68,7 @@ void SuitLayoutToCrease(Change change) {
       .Replace(PdLayout_e::kBooklet, PdLayout_e::kNone);
 }
 
-// Only a multi fold is creased, and only along its fold lines or its spine.
+// Creases go only with a multi fold, and only along its fold lines or its spine.
 void ExcludeFoldsAcrossCreases(Change change) {
   change.WhileOn<DtCrease>().Replace(gc_singleSheetFolds, kNone);
   if (IsDoubleSpineCreaseRuledOut(change)) change.While(k2Pieces).Replace(kMultiCenterFold, kNone);
@@ -106,7 +106,7 @@ void ApplyRules<DtCrease>(Change change) {
   if (!change.Is(k2Pieces) || IsDoubleSpineCreaseRuledOut(change))
     creased.SwitchOff<DtSquareFold>();
   creased.SwitchOff<DtPerfectBindMode>();
-  RouteThroughSaddleStitcher(creased);
+  RouteToSaddleStitcher(creased);
   // What has given way by now may have undone the delivery that the first check chose.
   if (creased.Holds()) CheckCreaseNTo1FoldFaceUpConstraints(change);
 
@@ -147,10 +147,10 @@ void ApplyRules<DtSlit>(Change change) {
   slit.SwitchOff<DtRingBinding>();
   slit.Replace(gc_singleSheetFolds, kNone);
   slit.SwitchOff<DtPerfectBindMode>();
-  RouteThroughSaddleStitcher(slit);
+  RouteToSaddleStitcher(slit);
 
-  // Slitting shortens the spine, and with it the room for four stitches.
   ResolvePaperSizeConstraint(slit, PscSlit);
+  // Oversize sheets take four stitches only if they are slit.
   ApplyPaperSizeConstraint<DtStitch>(change.While(PdSlit_e::kOff, PdStitch_e::k4Positions),
                                      PscStitch4Positions);
   for (const PdSlit_e sheets : {PdSlit_e::kAll, PdSlit_e::kFirstOnly})

@@ -29,7 +29,7 @@ void SuitSets(Change change) {
 void ExcludeOtherFinishing(Change change) {
   change.While(HasClosingFold).SwitchOff<DtStaple, DtPunch>();
 
-  // These punches stand behind the folder, and cannot take a sheet that is already folded.
+  // A Z-folded sheet takes one row of stream holes at most, and not from every punch.
   const Guarded zFolded = change.While(kZFold);
   if (change.InstalledAnyOf({PdMultiHolePunch_e::kMultiPunch, PdMultiHolePunch_e::kFolder_Zanthe}))
     zFolded.Replace(PdPunch_e::kGBCStreampunch, PdPunch_e::kNone);
@@ -75,7 +75,7 @@ void ExcludeOutputBins(Change change) {
     change.WhileAnyOf(gc_singleSheetClosingFolds).Replace(kBinderSub, kAuto);
 }
 
-// Only a multi fold is creased, and only along its fold lines or its spine.
+// Of the folds only a multi fold takes creases, and a booklet's crease goes with its fold.
 void ExcludeCreases(Change change) {
   using enum PdCrease_e;
   change.WhileAnyOf(gc_singleSheetFolds).SwitchOff<DtCrease>();

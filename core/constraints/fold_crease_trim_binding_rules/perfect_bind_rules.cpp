@@ -16,21 +16,21 @@ void ResetUnusedSpine(Change change) {
     change.Force<DtPerfectBindTrimSpine>(sc_standardSpine);
 }
 
-// A printed cover is the only cover of its book. A blank one can enclose others, but must then come
-// from the binder's own tray.
+// A blank cover can enclose other covers, but must then come from the binder's own tray.
 template <class... CoverTray>
 void FeedBlankCoverFromBinder(Change change) {
   const Guarded blank = change.While(kBlank);
   ((change.IsOn<CoverTray>() ? blank.Force(PdPerfectBindTray_e::kPBTray) : void()), ...);
 }
 
-// The binder takes flat, whole sheets, set by set and face down, and keeps the books.
+// The binder takes loose sheets, set by set and face down, and leaves no choice of bin.
 void SuitJobToBinder(Change change) {
   const Guarded bound = change.WhileOn<DtPerfectBindMode>();
   const Guarded printed = change.WhileAnyOf(gc_printedCoverModes);
   bound.SwitchOff<DtFaceUp, DtCollate, DtOffsetCopies, DtSeparation, DtStaple, DtPunch>();
   if (HasClosingFold(change)) bound.SwitchOff<DtFold>();
 
+  // A printed cover is the only cover of its book. Those from the bypass tray go after the others.
   if (!change.Is(PdFrontCoverTray_e::kMBT)) printed.SwitchOff<DtFrontCoverTray>();
   if (!change.Is(PdBackCoverTray_e::kMBT)) printed.SwitchOff<DtBackCoverTray>();
   bound.SwitchOff<DtRingBinding>();
@@ -45,9 +45,9 @@ void SuitJobToBinder(Change change) {
   ExcludePostInserterCovers(change.While(kBlank));
 }
 
-// A cover that is creased or slit must pass the saddle stitcher, which one from the binder's own
-// tray does not.
-void RouteCoverThroughFinishing(const Guarded& finished) {
+// A creased or slit cover needs a binding without Z-folded sheets, and cannot come from the binder's
+// own tray.
+void SuitJobToFinishedCover(const Guarded& finished) {
   finished.Replace(PdFold_e::kZFold, PdFold_e::kNone);
   finished.Replace(kNone, kBlank);
   finished.Replace(PdPerfectBindTray_e::kPBTray, PdPerfectBindTray_e::kTray1);
@@ -95,12 +95,12 @@ void ApplyRules<DtPerfectBindTrimSpine>(Change change) {
 
 template <>
 void ApplyRules<DtPerfectBindSlit>(Change change) {
-  RouteCoverThroughFinishing(change.WhileOn<DtPerfectBindSlit>());
+  SuitJobToFinishedCover(change.WhileOn<DtPerfectBindSlit>());
 }
 
 template <>
 void ApplyRules<DtPerfectBindCrease>(Change change) {
-  RouteCoverThroughFinishing(change.WhileOn<DtPerfectBindCrease>());
+  SuitJobToFinishedCover(change.WhileOn<DtPerfectBindCrease>());
   ResetUnusedSpine(change);
   CheckPerfectBindMediaDataConstraints(change);
 }

@@ -15,7 +15,7 @@ void ApplyRules<DtTrim>(Change change) {
 template <>
 void ApplyRules<DtSquareFold>(Change change) {
   const Guarded squared = change.WhileOn<DtSquareFold>();
-  // Two creases can mark the corners of the spine.
+  // Only a pair of creases can stay in a square spine.
   if (!change.Is(PdCrease_e::k2Pieces) || IsDoubleSpineCreaseRuledOut(change))
     squared.SwitchOff<DtCrease>();
   ExcludePostInserterCovers(squared);
