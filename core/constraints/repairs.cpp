@@ -185,3 +185,8 @@ void ExcludePostInserterCovers(const Guarded& rule) {
 void ExcludePoster(const Guarded& rule) {
   if (IsPdfMode(GetConstraintsMode(rule.Unguarded()))) rule.SwitchOff<DtPosterPrint>();
 }
+
+void ExcludeStampsOnOutside(const Guarded& loose) {
+  loose.SwitchOff<DtDatePrintOnOutside, DtPageNumberingPrintOnOutside,
+                  DtSetNumberingPrintOnOutside>();
+}

@@ -122,6 +122,9 @@ void ExcludePoster(const Guarded& rule);
 
 // The stamps.
 
+// For a job that is no book: only the pages of a book have an outer edge.
+void ExcludeStampsOnOutside(const Guarded& loose);
+
 // Not every controller can put all three stamps on a reversed copy. Where the two `Kept` are on,
 // the third goes, even if it is locked.
 template <PdChoiceSetting... Kept>

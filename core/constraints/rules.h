@@ -59,6 +59,9 @@ inline constexpr std::array gc_singleSheetFolds{PdFold_e::kCenterFold,     PdFol
                                                 PdFold_e::kDoubleParallel, PdFold_e::kGateFold};
 inline constexpr std::array gc_multiFolds{PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold};
 
+// The folds with which a sheet can travel on down the line.
+inline constexpr std::array gc_flatFolds{PdFold_e::kCenterFold, PdFold_e::kZFold};
+
 // A Z-fold only shortens a sheet so that it fits among the others. Every other fold closes it, with
 // the print inside or outside.
 inline constexpr std::array gc_singleSheetClosingFolds{PdFold_e::kCenterFold, PdFold_e::kLetterFold,

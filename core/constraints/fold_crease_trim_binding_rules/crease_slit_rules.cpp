@@ -1,5 +1,6 @@
 // The rules of creasing, of the creases' positions and of slitting.
 #include "core/constraints/fold_crease_trim_binding_rules/fold_delivery.h"
+#include "core/constraints/output_bins.h"
 #include "core/constraints/rules.h"
 
 namespace {
@@ -51,9 +52,7 @@ void OrderPositions(Change change, PdCrease_e creases) {
 // Sheets that are creased or slit must travel down the line as far as the saddle stitcher.
 void RouteToSaddleStitcher(const Guarded& rule) {
   using enum PdOutputBin_e;
-  rule.Replace(
-      {kStackerAuto, kStacker1Main, kStacker2Main, kStacker1Sub, kStacker2Sub, kRelayUnit3ASub},
-      kAuto);
+  rule.Replace(gc_binsClosedToCreaseAndSlit, kAuto);
   ExcludePostInserterCovers(rule);
   rule.SwitchOff<DtThirdPartyFinisherMiddleMode>();
   if (HasSaddleStitcherAndRelayUnit3bIsInFront(rule.Unguarded().Options()))

@@ -1,5 +1,6 @@
 // The rules of the fold and of its direction.
 #include "core/constraints/fold_crease_trim_binding_rules/fold_delivery.h"
+#include "core/constraints/output_bins.h"
 #include "core/constraints/rules.h"
 
 namespace {
@@ -31,7 +32,7 @@ void ExcludeOtherFinishing(Change change) {
 
   // A Z-folded sheet takes one row of stream holes at most, and not from every punch.
   const Guarded zFolded = change.While(kZFold);
-  if (change.InstalledAnyOf({PdMultiHolePunch_e::kMultiPunch, PdMultiHolePunch_e::kFolder_Zanthe}))
+  if (HasStreamPunchThatRefusesZFold(change.Options()))
     zFolded.Replace(PdPunch_e::kGBCStreampunch, PdPunch_e::kNone);
   zFolded.Replace(PdPunch_e::kGBCDoubleStreampunch, PdPunch_e::kNone);
 
@@ -41,7 +42,7 @@ void ExcludeOtherFinishing(Change change) {
 
 void SuitDelivery(Change change) {
   if (HasClosingFold(change) && !change.Is(kCenterFold)) change.SwitchOff<DtOffsetCopies>();
-  change.WhileAnyOf({kCenterFold, kZFold}).SwitchOff<DtNTo1>();
+  change.WhileAnyOf(gc_flatFolds).SwitchOff<DtNTo1>();
   if (change.Installed(PdStapler_e::kNone)) change.While(kZFold).SwitchOff<DtOffsetCopies>();
   if (HasMultiFolder(change.Options())) change.While(kLetterFold).SwitchOff<DtNTo1>();
   change.WhileAnyOf({kZigZag, kDoubleParallel, kGateFold}).SwitchOff<DtNTo1>();
@@ -58,7 +59,7 @@ void SuitPerfectBinding(Change change) {
 void ExcludeOutputBins(Change change) {
   using enum PdOutputBin_e;
   change.While(kNone).Replace(kMultiFoldSub, kAuto);
-  change.WhileAnyOf({kCenterFold, kZFold})
+  change.WhileAnyOf(gc_flatFolds)
       .Replace({kStackerAuto, kStacker1Main, kStacker2Main, kMultiFoldSub, kRelayUnit3ASub}, kAuto);
   change.WhileAnyOf({kLetterFold, kZigZag, kDoubleParallel, kGateFold})
       .Replace({kStackerAuto, kStacker1Main, kStacker1Sub, kStacker2Main, kStacker2Sub, kSaddleSub,
@@ -69,9 +70,7 @@ void ExcludeOutputBins(Change change) {
           {kStackerAuto, kStacker1Main, kStacker1Sub, kStacker2Main, kStacker2Sub, kMultiFoldSub,
            kSaddleSub, kStaplerMain, kStaplerSub, kBinderSub, kRelayUnit3ASub, kRelayUnit3BSub},
           kAuto);
-
-  // The binder's bin stays only if the line is known to have neither stacker nor saddle stitcher.
-  if (!change.Installed(PdStacker_e::kNone) || change.Installed<DtSaddleStitcher>())
+  if (!DoesBinderBinTakeClosedSheets(change))
     change.WhileAnyOf(gc_singleSheetClosingFolds).Replace(kBinderSub, kAuto);
 }
 
@@ -131,7 +130,7 @@ void ApplyRules<DtFold>(Change change) {
   using enum PdOutputBin_e;
   const Guarded folded = change.WhileOn<DtFold>();
   const Guarded singleSheet = change.WhileAnyOf(gc_singleSheetFolds);
-  const Guarded centerOrZ = change.WhileAnyOf({kCenterFold, kZFold});
+  const Guarded flat = change.WhileAnyOf(gc_flatFolds);
 
   CheckCreaseNTo1FoldFaceUpConstraints(change);
   SuitLayout(change);
@@ -143,7 +142,7 @@ void ApplyRules<DtFold>(Change change) {
   ExcludeOutputBins(change);
   ExcludeCreases(change);
   if (change.Installed(PdRingBinder_e::kFolder_RingBinder))
-    centerOrZ.Replace({kStaplerMain, kStaplerSub}, kAuto);
+    flat.Replace({kStaplerMain, kStaplerSub}, kAuto);
   ApplyBindingSideConstraint(change);
 
   change.While(kMultiLetterFold).Replace(PdSlit_e::kFirstOnly, PdSlit_e::kOff);
@@ -154,8 +153,7 @@ void ApplyRules<DtFold>(Change change) {
   singleSheet.SwitchOff<DtThirdPartyFinisherMode>();
   folded.SwitchOff<DtThirdPartyFinisherMiddleMode>();
   ExcludePoster(folded);
-  if (HasMultiFolderAndRelayUnit3bIsInFront(change.Options()))
-    centerOrZ.Replace(kRelayUnit3BSub, kAuto);
+  if (HasMultiFolderAndRelayUnit3bIsInFront(change.Options())) flat.Replace(kRelayUnit3BSub, kAuto);
 
   RepairPaperSize(change);
   RepairMedia(change);

@@ -45,8 +45,8 @@ void SuitJobToBinder(Change change) {
   ExcludePostInserterCovers(change.While(kBlank));
 }
 
-// A creased or slit cover needs a binding without Z-folded sheets, and cannot come from the binder's
-// own tray.
+// A creased or slit cover needs a binding without Z-folded sheets, and cannot come from the
+// binder's own tray.
 void SuitJobToFinishedCover(const Guarded& finished) {
   finished.Replace(PdFold_e::kZFold, PdFold_e::kNone);
   finished.Replace(kNone, kBlank);

@@ -1,11 +1,11 @@
 // The rules of ring binding.
+#include "core/constraints/output_bins.h"
 #include "core/constraints/rules.h"
 
 namespace {
 
 // The ring binder takes flat, whole sheets, set by set, face down and in order.
 void ExcludeWhatCannotBeRingBound(Change change) {
-  using enum PdOutputBin_e;
   const Guarded bound = change.WhileOn<DtRingBinding>();
   bound.Replace(gc_bookLayouts, PdLayout_e::kNone);
   bound.SwitchOff<DtSeparation>();
@@ -13,20 +13,10 @@ void ExcludeWhatCannotBeRingBound(Change change) {
     bound.SwitchOff<DtPIFrontCoverTray, DtPIBackCoverTray>();
   bound.SwitchOff<DtOffsetCopies, DtCollate, DtFaceUp, DtNTo1, DtPostcardFullBleed, DtStaple,
                   DtPunch, DtFold>();
-  bound.Replace({kStacker1Main, kStacker2Main, kStacker1Sub, kStacker2Sub, kMultiFoldSub,
-                 kSaddleSub, kStaplerMain, kStaplerSub, kBinderSub, kRelayUnit3ASub},
-                kAuto);
+  bound.Replace(gc_binsClosedToRingBinding, PdOutputBin_e::kAuto);
   bound.SwitchOff<DtPerfectBindMode, DtSlit, DtCrease>();
   // A crease that outlived its fold may have turned the sheets face up again.
   bound.SwitchOff<DtFaceUp>();
-}
-
-// Only a book has an outside to stamp.
-void ExcludeOutsideStamps(Change change) {
-  const Guarded loose = change.While(
-      [](Change now) { return !now.IsOn<DtRingBinding>() && !now.IsAnyOf(gc_bookLayouts); });
-  loose.SwitchOff<DtDatePrintOnOutside, DtPageNumberingPrintOnOutside,
-                  DtSetNumberingPrintOnOutside>();
 }
 
 // Which tab sheets the binder takes depends on the way that the first and last sheets face.
@@ -42,7 +32,8 @@ void RepairPaperSize(Change change) {
 template <>
 void ApplyRules<DtRingBinding>(Change change) {
   ExcludeWhatCannotBeRingBound(change);
-  ExcludeOutsideStamps(change);
+  ExcludeStampsOnOutside(change.While(
+      [](Change now) { return !now.IsOn<DtRingBinding>() && !now.IsAnyOf(gc_bookLayouts); }));
   if (change.IsOn<DtRingBinding>()) RepairPaperSize(change);
   ApplyMediaDataConstraint<DtRingBinding>(change.WhileOn<DtRingBinding>(), MdcRingBind);
   CheckPpsConstraints(change);

@@ -25,13 +25,6 @@ void ExcludeBookletOptions(const Guarded& rule) {
 
 void CenterPages(const Guarded& rule) { rule.Ensure(PdPrintPosition_e::kMiddle); }
 
-// Only the pages of a book have an outer edge.
-void ExcludeStampsOnOutside(Change change, PdLayout_e layout) {
-  change.While(layout, PdRingBinding_e::kFalse)
-      .SwitchOff<DtDatePrintOnOutside, DtPageNumberingPrintOnOutside,
-                 DtSetNumberingPrintOnOutside>();
-}
-
 // Face up, the sheets of a book would be stacked in the wrong order, unless the last comes first.
 void KeepSheetsInOrder(Change change, PdLayout_e layout) {
   change.While(layout, PdNTo1_e::kFalse).SwitchOff<DtFaceUp>();
@@ -41,7 +34,7 @@ void ImposeNothing(Change change) {
   const Guarded plain = change.While(kNone);
   ExcludeCreep(plain);
   ExcludeBookletOptions(plain);
-  ExcludeStampsOnOutside(change, kNone);
+  ExcludeStampsOnOutside(change.While(kNone, PdRingBinding_e::kFalse));
 }
 
 // The sheets lie one inside the other, and the only finishing is along their middle.
@@ -105,7 +98,7 @@ void ImposeTiles(Change change, PdLayout_e layout) {
 
   if (fourOrMore) tiled.SwitchOff<DtDateStamp, DtSetNumberingMode>();
   if (fourOrMore && !successive) tiled.SwitchOff<DtPageNumberingMode>();
-  ExcludeStampsOnOutside(change, layout);
+  ExcludeStampsOnOutside(change.While(layout, PdRingBinding_e::kFalse));
   if (successive) tiled.SwitchOff<DtBackCoverTray, DtFrontCoverTray>();
   change.While(layout, PdFold_e::kMultiLetterFold).Ensure(PdFoldDirection_e::kOutside);
 }

@@ -20,9 +20,8 @@ void MoveStaplesOutOfTheWay(Change change) {
 
 // A Z-fold leaves the punched edge free, but not every stream punch takes it.
 bool DoesPunchRefuseZFold(Change change) {
-  using enum PdMultiHolePunch_e;
   return change.Is(kGBCDoubleStreampunch) ||
-         (change.Is(kGBCStreampunch) && change.InstalledAnyOf({kMultiPunch, kFolder_Zanthe}));
+         (change.Is(kGBCStreampunch) && HasStreamPunchThatRefusesZFold(change.Options()));
 }
 
 // A cover that is inserted behind the stream punch would stay unpunched.

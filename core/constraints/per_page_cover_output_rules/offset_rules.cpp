@@ -2,7 +2,7 @@
 //
 // Offset by pages goes with offset by copies. At most one of the two counts differs from 1, and
 // only while its offset is the one in force.
-#include "core/constraints/per_page_cover_output_rules/output_bins.h"
+#include "core/constraints/output_bins.h"
 #include "core/constraints/rules.h"
 
 namespace {

@@ -3,7 +3,7 @@
 //
 // No rule moves a locked bin anywhere but to Auto, so the steps for different bins are independent
 // of each other.
-#include "core/constraints/per_page_cover_output_rules/output_bins.h"
+#include "core/constraints/output_bins.h"
 #include "core/constraints/rules.h"
 
 namespace {
@@ -16,9 +16,6 @@ constexpr std::array sc_stackerMainBins{kStacker1Main, kStacker2Main};
 constexpr std::array sc_firstStackerBins{kStacker1Main, kStacker1Sub};
 constexpr std::array sc_finisherBins{kThirdPartyFinisher, kThirdPartyFinisherMiddle};
 
-// The folds with which a sheet can travel on down the line.
-constexpr std::array sc_flatFolds{PdFold_e::kCenterFold, PdFold_e::kZFold};
-
 // The bins that the sheets reach before the stapler with its punch kit and cover feeder.
 bool IsBinInFrontOfStapler(Change change) {
   return change.IsAnyOf(sc_stackerBins) ||
@@ -30,11 +27,6 @@ void ExcludeStaples(Change change) {
   change.While([](Change now) { return now.IsAnyOf(sc_stackerBins) || now.IsAnyOf(gc_subBins); })
       .Replace(gc_sizeLimitedStaples, PdStaple_e::kNone);
   change.While(kStaplerSub).SwitchOff<DtStaple>();
-}
-
-void ExcludeSlitAndCrease(Change change) {
-  change.While([](Change now) { return now.IsAnyOf(sc_stackerBins) || now.Is(kRelayUnit3ASub); })
-      .SwitchOff<DtSlit, DtCrease>();
 }
 
 void ExcludePunches(Change change) {
@@ -64,11 +56,9 @@ void MatchFoldToBin(Change change) {
   change.While(kMultiFoldSub)
       .Replace({kNone, kCenterFold, kZFold, kMultiLetterFold, kMultiCenterFold}, kLetterFold);
 
-  // A line that is not known counts as one with a stacker.
   const Guarded binderBin = change.While(kBinderSub);
   binderBin.Replace(gc_multiFolds, kNone);
-  if (!change.Installed(PdStacker_e::kNone) || change.Installed<DtSaddleStitcher>())
-    binderBin.Replace(gc_singleSheetClosingFolds, kNone);
+  if (!DoesBinderBinTakeClosedSheets(change)) binderBin.Replace(gc_singleSheetClosingFolds, kNone);
 }
 
 void MatchFinishersToBin(Change change) {
@@ -94,7 +84,7 @@ void ExcludeWhatFollowsSecondRelayUnit(Change change) {
     relayBin.SwitchOff<DtThirdPartyFinisherMiddleMode>();
   if (HasMultiFolderAndRelayUnit3bIsInFront(options)) {
     relayBin.Replace(gc_holePunches, PdPunch_e::kNone);
-    relayBin.Replace(sc_flatFolds, PdFold_e::kNone);
+    relayBin.Replace(gc_flatFolds, PdFold_e::kNone);
     relayBin.SwitchOff<DtPIFrontCoverTray, DtPIBackCoverTray>();
   }
   if (HasSaddleStitcherAndRelayUnit3bIsInFront(options)) relayBin.SwitchOff<DtSlit, DtCrease>();
@@ -132,13 +122,10 @@ void ApplyRules<DtOutputBin>(Change change) {
   ExcludeStaples(change);
   change.While(kMultiFoldSub).SwitchOff<DtThirdPartyFinisherMiddleMode, DtThirdPartyFinisherMode>();
   if (change.Installed(PdRingBinder_e::kFolder_RingBinder))
-    change.WhileAnyOf({kStaplerMain, kStaplerSub}).Replace(sc_flatFolds, PdFold_e::kNone);
-  ExcludeSlitAndCrease(change);
+    change.WhileAnyOf({kStaplerMain, kStaplerSub}).Replace(gc_flatFolds, PdFold_e::kNone);
+  change.WhileAnyOf(gc_binsClosedToCreaseAndSlit).SwitchOff<DtSlit, DtCrease>();
   ExcludePunches(change);
-  change
-      .WhileAnyOf({kStacker1Main, kStacker2Main, kStacker1Sub, kStacker2Sub, kMultiFoldSub,
-                   kSaddleSub, kStaplerMain, kStaplerSub, kBinderSub, kRelayUnit3ASub})
-      .SwitchOff<DtRingBinding>();
+  change.WhileAnyOf(gc_binsClosedToRingBinding).SwitchOff<DtRingBinding>();
   MatchFoldToBin(change);
 
   if (change.IsAnyOf(gc_subBins) || change.Is(kStaplerMain)) change.SwitchOff<DtPile>();

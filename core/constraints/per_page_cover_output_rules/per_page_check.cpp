@@ -57,13 +57,12 @@ void SuitBooklet(EntryChecker& entry) {
 }
 
 void SuitFold(EntryChecker& entry) {
-  using enum PdMultiHolePunch_e;
   if (IsFoldedShut(entry.Job())) {
     DropOwnPunch(entry);
     DropOwnStaple(entry);
   } else if (entry.AsksFor(PdPunch_e::kGBCDoubleStreampunch) ||
              (entry.AsksFor(PdPunch_e::kGBCStreampunch) &&
-              entry.Job().InstalledAnyOf({kMultiPunch, kFolder_Zanthe}))) {
+              HasStreamPunchThatRefusesZFold(entry.Job().Options()))) {
     entry.Correct(sc_bodyPunch);
   }
 }

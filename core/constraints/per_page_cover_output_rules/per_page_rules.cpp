@@ -65,8 +65,7 @@ void EndFold(Change change, const EntryView& entry) {
   const auto endIf = [change](bool conflict) {
     if (conflict) change.Set(kNone);
   };
-  const bool punchRefusesZFold =
-      change.InstalledAnyOf({PdMultiHolePunch_e::kMultiPunch, PdMultiHolePunch_e::kFolder_Zanthe});
+  const bool punchRefusesZFold = HasStreamPunchThatRefusesZFold(change.Options());
 
   endIf(!change.Is(kZFold) && entry.IsTab());
   endIf(entry.Is(PdPPSPunch_e::kGBCDoubleStreampunch) ||

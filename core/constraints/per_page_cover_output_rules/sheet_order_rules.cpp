@@ -73,7 +73,7 @@ void ApplyRules<DtNTo1>(Change change) {
 
   const Guarded lastPageFirst = change.WhileOn<DtNTo1>();
   lastPageFirst.SwitchOff<DtStaple, DtPunch>();
-  lastPageFirst.Replace({kCenterFold, kZFold}, kNone);
+  lastPageFirst.Replace(gc_flatFolds, kNone);
   if (HasMultiFolder(change.Options())) lastPageFirst.Replace(kLetterFold, kNone);
   lastPageFirst.Replace({kZigZag, kDoubleParallel, kGateFold}, kNone);
   MatchMultiFoldToPageOrder(change);

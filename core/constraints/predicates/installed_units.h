@@ -32,6 +32,11 @@ constexpr bool HasZanthe(const PdInstallableOptions* options) {
   return IsInstalled(options, kZanthe, kZanthe_Folder, kFolder_Zanthe);
 }
 
+constexpr bool HasStreamPunchThatRefusesZFold(const PdInstallableOptions* options) {
+  using enum PdMultiHolePunch_e;
+  return IsInstalled(options, kMultiPunch, kFolder_Zanthe);
+}
+
 // Relay unit 3b is the second of two relay units 3.
 bool HasZantheAndRelayUnit3bIsInFront(const PdInstallableOptions* options);
 bool HasSaddleStitcherAndRelayUnit3bIsInFront(const PdInstallableOptions* options);
