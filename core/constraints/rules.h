@@ -77,3 +77,7 @@ inline constexpr std::array gc_printedCoverModes{
     PdPerfectBindMode_e::k3In1};
 
 inline constexpr std::array gc_bookLayouts{PdLayout_e::kAdhBinding, PdLayout_e::kBooklet};
+
+// The printer imposes successive pages at full size, on a larger sheet.
+inline constexpr std::array gc_fullSizeNUpLayouts{PdLayout_e::k2in1, PdLayout_e::k4in1Horizontal,
+                                                  PdLayout_e::k4in1Vertical};

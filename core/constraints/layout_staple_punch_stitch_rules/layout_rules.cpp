@@ -80,7 +80,7 @@ void ImposeAdhesiveBinding(Change change) {
 // Successive pages, or copies of one page, fill the sheet like tiles.
 void ImposeTiles(Change change, PdLayout_e layout) {
   const Guarded tiled = change.While(layout);
-  const bool successive = change.IsAnyOf({k2in1, k4in1Horizontal, k4in1Vertical});
+  const bool successive = change.IsAnyOf(gc_fullSizeNUpLayouts);
   const bool fourOrMore = change.IsAnyOf({k4in1Horizontal, k4in1Vertical, k4Repeat, k8Repeat});
 
   if (!fourOrMore) tiled.SwitchOff<DtNUpCount>();

@@ -33,6 +33,7 @@ PerPageJob::PerPageJob(Change change)
     : Change(change),
       bodySize(PdGetFinalPageSize(Record())),
       printsOnEnvelopes(PdGetCurrentMediaData(Record()).mediaType == PdMediaTypeAuto_e::kEnvelope),
+      hasClosingFold(HasClosingFold(change)),
       canStaple(PdIsStapleAllowed(Options())) {
   if (!Options()) return;
   PdGetInstallableOptionsConstrainedInputSlots(*Options(), unavailableTrays);

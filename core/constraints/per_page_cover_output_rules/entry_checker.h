@@ -61,6 +61,7 @@ class PerPageJob : private Change {
 
   PdFinalPageSize bodySize;
   bool printsOnEnvelopes;
+  bool hasClosingFold;
 
   // Without installed options nothing is unavailable, and yet there is no post inserter.
   PdPPSInputSlot_e postInserterSlot = PdPPSInputSlot_e::kNotSet;

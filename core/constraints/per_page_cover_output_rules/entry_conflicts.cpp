@@ -2,25 +2,24 @@
 
 using enum PdOutputBin_e;
 
-bool DoesStapleHitMultiPunch(PdStaple_e staple, PdPunch_e punch,
-                             const PdInstallableOptions* options) {
-  if (!IsMultiPunch(punch)) return false;
+bool DoesStapleHitStreamPunch(PdStaple_e staple, PdPunch_e punch,
+                              const PdInstallableOptions* options) {
+  if (!IsStreamPunch(punch)) return false;
   const bool reachesCorner = punch == PdPunch_e::kGBCDoubleStreampunch ||
                              IsInstalled(options, PdMultiHolePunch_e::kMultiPunch);
   return IsDoubleStaple(staple) || (IsSingleStaple(staple) && reachesCorner);
 }
 
-bool DoInsertsMissMultiPunch(PdPunch_e punch, const PdInstallableOptions* options) {
+bool DoInsertsMissStreamPunch(PdPunch_e punch, const PdInstallableOptions* options) {
   using enum PdMultiHolePunch_e;
-  if (!IsMultiPunch(punch)) return false;
+  if (!IsStreamPunch(punch)) return false;
   return IsInstalled(options, PdPostInserter_e::kCoverFeeder) ||
          IsInstalled(options, kZanthe_Folder) ||
          (punch == PdPunch_e::kGBCStreampunch && IsInstalled(options, kMultiPunch));
 }
 
 bool DoInsertsMissSaddleStitcher(PdFold_e fold, const PdInstallableOptions* options) {
-  return (fold == PdFold_e::kMultiLetterFold || fold == PdFold_e::kMultiCenterFold) &&
-         IsInstalled(options, PdPostInserter_e::kCoverFeeder) &&
+  return contains(gc_multiFolds, fold) && IsInstalled(options, PdPostInserter_e::kCoverFeeder) &&
          IsInstalled(options, PdSaddleStitcher_e::kStitcher1, PdSaddleStitcher_e::kStitcher2);
 }
 
@@ -39,7 +38,7 @@ bool IsBinBeforeMultiFolder(PdOutputBin_e bin, const PdInstallableOptions* optio
          (bin == kRelayUnit3BSub && HasMultiFolderAndRelayUnit3bIsInFront(options));
 }
 
-bool IsBinBeforeMultiPunch(PdOutputBin_e bin, const PdInstallableOptions* options) {
+bool IsBinBeforeStreamPunch(PdOutputBin_e bin, const PdInstallableOptions* options) {
   switch (bin) {
     case kMultiFoldSub:
     case kRelayUnit3ASub:
@@ -56,7 +55,7 @@ bool IsBinBeforeMultiPunch(PdOutputBin_e bin, const PdInstallableOptions* option
   }
 }
 
-bool IsBinBeforeStapler(PdOutputBin_e bin) {
+bool IsBinClosedToStaples(PdOutputBin_e bin) {
   return IsBinOfStackerOrBinder(bin) || IsBinOfRelayUnit(bin) || bin == kMultiFoldSub ||
          bin == kStaplerSub;
 }

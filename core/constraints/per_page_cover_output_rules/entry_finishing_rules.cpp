@@ -43,7 +43,7 @@ bool DoesStapleHitHoles(const EntryChecker& entry) {
       entry.AsksFor(PdPunch_e::k4Holes) && entry.Job().Installed(PdPunchUnit_e::kKit4Holes) &&
       (entry.AsksFor(PdStaple_e::k2StaplesNormal) || entry.AsksFor(PdStaple_e::k2StaplesNarrow));
   return hitsInnerHoles ||
-         DoesStapleHitMultiPunch(entry.Staple(), entry.Punch(), entry.Job().Options());
+         DoesStapleHitStreamPunch(entry.Staple(), entry.Punch(), entry.Job().Options());
 }
 
 // Whichever of punch and staple has just changed stays, and the other becomes `off`.
@@ -87,8 +87,8 @@ void SuitSizeToStaples(EntryChecker& entry, Choices<PdStaple_e> staples,
 
 void SuitMediaToPunch(EntryChecker& entry) {
   if (!entry.Punches()) return;
-  SuitMediaToPunches(entry, gc_filePunchLimits);
-  SuitMediaToPunches(entry, gc_multiPunchLimits);
+  SuitMediaToPunches(entry, gc_holePunchLimits);
+  SuitMediaToPunches(entry, gc_streamPunchLimits);
 }
 
 void SuitMediaToStaple(EntryChecker& entry) {
@@ -99,22 +99,21 @@ void SuitMediaToStaple(EntryChecker& entry) {
 }
 
 void ApplyPunchRules(EntryChecker& entry) {
-  using enum PdPunch_e;
   const PerPageJob& job = entry.Job();
   ReplaceUnavailablePunch(entry);
   ReconcileStapleAndPunch(entry, NoStaple(job));
   if (!entry.Punches()) return;
 
-  for (const PdPunch_e punch : {kGBCStreampunch, kGBCDoubleStreampunch})
+  for (const PdPunch_e punch : gc_streamPunches)
     if (entry.AsksFor(punch) && entry.IsFromPostInserter() &&
-        DoInsertsMissMultiPunch(punch, job.Options()))
+        DoInsertsMissStreamPunch(punch, job.Options()))
       entry.Correct(PdPPSInputSlot_e::kAuto);
-  if (entry.AsksFor(kGBCDoubleStreampunch) && entry.IsTab())
+  if (entry.AsksFor(PdPunch_e::kGBCDoubleStreampunch) && entry.IsTab())
     entry.Force(PdPPSPrintType_e::kSameAsBody);
 
-  SuitSizeToPunches(entry, gc_filePunchLimits);
+  SuitSizeToPunches(entry, gc_holePunchLimits);
   SuitSizeToStaplesBesideHoles(entry);
-  SuitSizeToPunches(entry, gc_multiPunchLimits);
+  SuitSizeToPunches(entry, gc_streamPunchLimits);
   SuitMediaToPunch(entry);
 }
 

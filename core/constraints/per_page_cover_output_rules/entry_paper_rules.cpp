@@ -16,12 +16,12 @@ void GiveUpPunchForSize(EntryChecker& entry) {
   const auto check = [&entry](PdPunch_e punch, PdPaperSizeConstraint_e kind) {
     if (entry.AsksFor(punch)) entry.GiveWayToSize(kind, PdPPSPunch_e::kNone);
   };
-  for (const PunchLimits& limits : gc_filePunchLimits) check(limits.punch, limits.size);
+  for (const PunchLimits& limits : gc_holePunchLimits) check(limits.punch, limits.size);
   if (entry.StaplesOnce()) check(k3Holes, PscStaple1Punch3Holes);
   if (entry.StaplesOnce()) check(k4Holes, PscStaple1Punch4Holes);
   if (entry.StaplesTwice()) check(k3Holes, PscStaple2Punch3Holes);
   if (entry.StaplesTwice()) check(k4Holes, PscStaple2Punch4Holes);
-  for (const PunchLimits& limits : gc_multiPunchLimits) check(limits.punch, limits.size);
+  for (const PunchLimits& limits : gc_streamPunchLimits) check(limits.punch, limits.size);
 }
 
 // The trays take their turns in ascending order. A second one comes up only if leaving the first

@@ -33,12 +33,12 @@ struct PunchLimits {
   PdMediaDataConstraint_e media;
 };
 
-inline constexpr PunchLimits gc_filePunchLimits[] = {
+inline constexpr PunchLimits gc_holePunchLimits[] = {
     {PdPunch_e::k2Holes, PscPunch2Holes, MdcPunch2Holes},
     {PdPunch_e::k3Holes, PscPunch3Holes, MdcPunch3Holes},
     {PdPunch_e::k4Holes, PscPunch4Holes, MdcPunch4Holes},
 };
-inline constexpr PunchLimits gc_multiPunchLimits[] = {
+inline constexpr PunchLimits gc_streamPunchLimits[] = {
     {PdPunch_e::kGBCStreampunch, PscStreampunch, MdcStreampunch},
     {PdPunch_e::kGBCDoubleStreampunch, PscDoubleStreampunch, MdcDoubleStreampunch},
 };

@@ -86,7 +86,7 @@ void ApplyInputSlotRules(EntryChecker& entry) {
   // The post inserter stands behind the engine, so nothing is printed on its sheets.
   if (entry.IsFromPostInserter()) {
     if (entry.IsPrintedSheet()) entry.Correct(kInsertBlankSheet);
-    if (DoInsertsMissMultiPunch(entry.Punch(), job.Options()))
+    if (DoInsertsMissStreamPunch(entry.Punch(), job.Options()))
       entry.Correct(PdPPSPunch_e::kSameAsBody);
   }
 

@@ -17,7 +17,7 @@ void LeavePostInserter(EntryChecker& entry) {
   if (entry.IsFromPostInserter()) entry.Correct(PdPPSInputSlot_e::kAuto);
 }
 
-// The cover sheet feeder stands at the very end of the line.
+// Sheets from the post inserter of a multi folder may stay.
 void LeaveCoverFeeder(EntryChecker& entry) {
   if (entry.Job().Installed(PdPostInserter_e::kCoverFeeder)) LeavePostInserter(entry);
 }
@@ -44,9 +44,6 @@ void DropFinishStapling(EntryChecker& entry) {
   if (entry.FinishesStapling()) entry.Correct(PdPPSFinishStapling_e::kOff);
 }
 
-// A Z-folded sheet can still be punched and stapled.
-bool IsFoldedShut(const PerPageJob& job) { return job.IsOn<DtFold>() && !job.Is(PdFold_e::kZFold); }
-
 void SuitBooklet(EntryChecker& entry) {
   StopStapling(entry);
   StopPunching(entry);
@@ -57,7 +54,7 @@ void SuitBooklet(EntryChecker& entry) {
 }
 
 void SuitFold(EntryChecker& entry) {
-  if (IsFoldedShut(entry.Job())) {
+  if (entry.Job().hasClosingFold) {
     DropOwnPunch(entry);
     DropOwnStaple(entry);
   } else if (entry.AsksFor(PdPunch_e::kGBCDoubleStreampunch) ||
@@ -79,7 +76,7 @@ void SuitPunch(EntryChecker& entry) {
       if (differs(tab)) tab.punch = ToEntryChoice(punch);
 
   const auto hitsHoles = [&] {
-    return DoesStapleHitMultiPunch(entry.Staple(), punch, entry.Job().Options());
+    return DoesStapleHitStreamPunch(entry.Staple(), punch, entry.Job().Options());
   };
   if (entry.StaplesTwice() && hitsHoles()) entry.Correct(sc_bodyStaple);
   if (entry.StaplesOnce() && hitsHoles()) entry.Correct(sc_bodyStaple);
@@ -114,13 +111,13 @@ void SuitOutputBin(EntryChecker& entry) {
     if (IsBinBeforeCoverFeeder(bin, options)) entry.Correct(PdPPSInputSlot_e::kAuto);
     if (IsBinBeforeMultiFolder(bin, options)) entry.Correct(PdPPSInputSlot_e::kAuto);
   }
-  if (IsMultiPunch(entry.OwnPunch()) && IsBinBeforeMultiPunch(bin, options))
+  if (IsStreamPunch(entry.OwnPunch()) && IsBinBeforeStreamPunch(bin, options))
     entry.Correct(sc_bodyPunch);
-  if (IsBinBeforeStapler(bin)) {
+  if (IsBinClosedToStaples(bin)) {
     DropOwnStaple(entry);
     DropFinishStapling(entry);
   }
-  if (IsFilePunch(entry.OwnPunch())) {
+  if (IsHolePunch(entry.OwnPunch())) {
     if (HasMultiFolder(options) && HasPunchKit(options) && IsBinOfStackerOrBinder(bin))
       entry.Correct(sc_bodyPunch);
     if (HasMultiFolder(options) && IsBinBeforeMultiFolder(bin, options))
@@ -140,7 +137,7 @@ void SuitRingBinding(EntryChecker& entry) {
 void SuitPostInserterCovers(EntryChecker& entry) {
   const PerPageJob& job = entry.Job();
   if ((job.IsOn<DtPIFrontCoverTray>() || job.IsOn<DtPIBackCoverTray>()) &&
-      DoInsertsMissMultiPunch(entry.Punch(), job.Options()))
+      DoInsertsMissStreamPunch(entry.Punch(), job.Options()))
     entry.Correct(sc_bodyPunch);
   if (job.IsOn<DtPIFrontCoverTray>() && entry.IsInsertedFirst()) LeavePostInserter(entry);
 }
@@ -198,19 +195,19 @@ void SuitJob(EntryChecker& entry) {
     entry.Correct(sc_bodyPrintType);
   if (job.IsOn<DtFold>()) SuitFold(entry);
   if (job.IsOn<DtPunch>()) SuitPunch(entry);
-  if (!job.IsOn<DtStaple>() || IsFoldedShut(job)) DropFinishStapling(entry);
+  if (!job.IsOn<DtStaple>() || job.hasClosingFold) DropFinishStapling(entry);
   if (job.Is(PdColorMode_e::kGrayScale)) BlackenTabTexts(entry);
   if (DoInsertsMissSaddleStitcher(job.Get<DtFold>(), options)) LeavePostInserter(entry);
   if (job.IsOn<DtPerfectBindMode>()) SuitPerfectBinding(entry);
   if (job.IsOn<DtCrease>()) KeepFromLaterUnits(entry);
   if (job.IsOn<DtSlit>()) KeepFromLaterUnits(entry);
-  if (DoesStapleHitMultiPunch(job.Get<DtStaple>(), entry.Punch(), options))
+  if (DoesStapleHitStreamPunch(job.Get<DtStaple>(), entry.Punch(), options))
     entry.Correct(sc_bodyPunch);
   if (job.IsOn<DtOutputBin>()) SuitOutputBin(entry);
   if (job.Is(PdSeparation_e::kTrue) && entry.Is(PdPPSPrintType_e::kPrintDoubleSided))
     entry.Correct(sc_bodyPrintType);
   if (job.Is(PdRingBinding_e::kTrue)) SuitRingBinding(entry);
-  if (DoInsertsMissMultiPunch(job.Get<DtPunch>(), options)) LeavePostInserter(entry);
+  if (DoInsertsMissStreamPunch(job.Get<DtPunch>(), options)) LeavePostInserter(entry);
   SuitPostInserterCovers(entry);
   if (job.Is(PdColorValidation_e::kTrue)) SuitColorValidation(entry);
   if (job.IsOn<DtAutoImageAdjustment>()) SuitImageAdjustment(entry);

@@ -70,17 +70,17 @@ void EndFold(Change change, const EntryView& entry) {
   endIf(!change.Is(kZFold) && entry.IsTab());
   endIf(entry.Is(PdPPSPunch_e::kGBCDoubleStreampunch) ||
         (entry.Is(PdPPSPunch_e::kGBCStreampunch) && (!change.Is(kZFold) || punchRefusesZFold)));
-  endIf(!change.Is(kZFold) && IsFilePunch(entry.OwnPunch()));
+  endIf(!change.Is(kZFold) && IsHolePunch(entry.OwnPunch()));
   endIf(!change.Is(kZFold) && entry.Staples());
   endIf(!change.Is(kZFold) && entry.FinishesStapling());
   endIf(change.Is(kMultiLetterFold) && !IsSizeAllowed(change, entry, PscMultiLetterFold));
   endIf(change.Is(kMultiCenterFold) && !IsSizeAllowed(change, entry, PscMultiCenterFold));
 }
 
-void EndMultiPunch(Change change, const EntryView& entry) {
+void EndStreamPunch(Change change, const EntryView& entry) {
   using enum PdPunch_e;
   using Unit = PdMultiHolePunch_e;
-  if (!IsMultiPunch(change.Get<DtPunch>()) || !change.IsTouchable<DtPunch>()) return;
+  if (!IsStreamPunch(change.Get<DtPunch>()) || !change.IsTouchable<DtPunch>()) return;
   const bool missesZanthe =
       (entry.IsFromPostInserter() && change.Installed(Unit::kZanthe_Folder)) ||
       (IsFromCoverFeeder(change, entry) && HasZanthe(change.Options()));
@@ -88,7 +88,7 @@ void EndMultiPunch(Change change, const EntryView& entry) {
   if (change.Is(kGBCStreampunch)) {
     if (missesZanthe || (entry.IsFromPostInserter() && change.Installed(Unit::kMultiPunch)))
       change.Set(kNone);
-    if (DoesStapleHitMultiPunch(entry.OwnStaple(), kGBCStreampunch, change.Options()))
+    if (DoesStapleHitStreamPunch(entry.OwnStaple(), kGBCStreampunch, change.Options()))
       change.Set(kNone);
     if (entry.Is(PdPPSPunch_e::kSameAsBody) && entry.Is(PdFeedDir_e::kShortEdge)) change.Set(kNone);
   }
@@ -111,7 +111,7 @@ void EndRingBinding(Change change, const EntryView& entry) {
     change.Ensure(PdRingBinding_e::kFalse);
 }
 
-bool IsBinBeforeFilePunch(PdOutputBin_e bin, const PdInstallableOptions* options) {
+bool IsBinBeforeHolePunch(PdOutputBin_e bin, const PdInstallableOptions* options) {
   if (HasMultiFolder(options) && IsBinBeforeMultiFolder(bin, options)) return true;
   return HasPunchKit(options) &&
          (IsBinOfRelayUnit(bin) || (!HasMultiFolder(options) && IsBinOfStackerOrBinder(bin)));
@@ -123,10 +123,10 @@ bool MissesBin(Change change, const EntryView& entry) {
   const PdInstallableOptions* options = change.Options();
   return (entry.IsFromPostInserter() &&
           (IsBinBeforeCoverFeeder(bin, options) || IsBinBeforeMultiFolder(bin, options))) ||
-         (IsMultiPunch(entry.OwnPunch()) && IsBinBeforeMultiPunch(bin, options)) ||
-         (IsFilePunch(entry.OwnPunch()) && IsBinBeforeFilePunch(bin, options)) ||
-         (entry.Staples() && IsBinBeforeStapler(bin)) ||
-         (entry.FinishesStapling() && IsBinBeforeStapler(bin) && !IsBinOfRelayUnit(bin));
+         (IsStreamPunch(entry.OwnPunch()) && IsBinBeforeStreamPunch(bin, options)) ||
+         (IsHolePunch(entry.OwnPunch()) && IsBinBeforeHolePunch(bin, options)) ||
+         (entry.Staples() && IsBinClosedToStaples(bin)) ||
+         (entry.FinishesStapling() && IsBinClosedToStaples(bin) && !IsBinOfRelayUnit(bin));
 }
 
 // A job has one pattern of holes.
@@ -189,16 +189,16 @@ void GiveWayToEntry(Change change, const EntryView& entry) {
   if (entry.PrintsTwoSided()) change.Ensure(PdSeparation_e::kFalse);
 
   EndFold(change, entry);
-  EndMultiPunch(change, entry);
+  EndStreamPunch(change, entry);
   if (entry.FinishesStapling()) StartStapling(change);
-  if (DoesStapleHitMultiPunch(change.Get<DtStaple>(), entry.OwnPunch(), change.Options()))
+  if (DoesStapleHitStreamPunch(change.Get<DtStaple>(), entry.OwnPunch(), change.Options()))
     change.Ensure(PdStaple_e::kNone);
   EndRingBinding(change, entry);
   if (change.IsOn<DtOutputBin>() && MissesBin(change, entry)) change.Ensure(PdOutputBin_e::kAuto);
   AdoptPunch(change, entry);
 
   if (entry.IsInsertedFirst()) ClearFirstPlace(change, entry);
-  if (DoInsertsMissMultiPunch(entry.Punch(), change.Options())) {
+  if (DoInsertsMissStreamPunch(entry.Punch(), change.Options())) {
     change.Ensure(PdPIFrontCoverTray_e::kNone);
     change.Ensure(PdPIBackCoverTray_e::kNone);
   }

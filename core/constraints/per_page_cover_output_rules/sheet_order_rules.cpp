@@ -83,9 +83,8 @@ void ApplyRules<DtNTo1>(Change change) {
 // Grouped copies of each page make no sets that could be imposed, covered or bound.
 template <>
 void ApplyRules<DtCollate>(Change change) {
-  using enum PdLayout_e;
   const Guarded grouped = change.While(PdCollate_e::kGroup);
-  grouped.Replace({k2in1, k4in1Horizontal, k4in1Vertical}, kNone);
+  grouped.Replace(gc_fullSizeNUpLayouts, PdLayout_e::kNone);
   grouped.SwitchOff<DtNUpCount>();
   grouped.Replace(gc_multiFolds, PdFold_e::kNone);
   grouped.SwitchOff<DtRingBinding, DtDivideOutput>();

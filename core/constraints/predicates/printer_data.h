@@ -34,7 +34,7 @@ struct PdColorProfileData {
 
 using PdColorProfiles_t = std::vector<PdColorProfileData>;
 
-// The lists are the caller's. A null list counts as an empty one.
+// The lists are the caller's. A rule that needs a list is skipped where that list is null.
 struct ChaDePrinterData {
   const PdPageSizes_t* pageSizes = nullptr;
   const PdPaperProfiles_t* paperProfiles = nullptr;
