@@ -25,7 +25,7 @@ Values Unchanged(Values reply) { return reply; }
 
 std::size_t Utf16Length(std::string_view text) {
   constexpr wchar_t lastSingleUnit = 0xFFFF;
-  const auto wide = MvDecodeFromUtf8(text);
+  const auto wide = MvUtf8Converter::DecodeFromUtf8(text);
   return wide.size() + std::ranges::count_if(wide, [](wchar_t c) { return c > lastSingleUnit; });
 }
 
@@ -36,7 +36,7 @@ Values AsBytes(Values reply) {
   MvByteBuffer<> bytes(Utf16Length(text) / 2);
   MvHexDecode(text, bytes);
   return MakeValues("(@ay)",
-                    g_variant_new_fixed_array(G_VARIANT_TYPE_BYTE, bytes.data(), bytes.size(), 1));
+                    g_variant_new_fixed_array(G_VARIANT_TYPE_BYTE, bytes, bytes.GetByteCount(), 1));
 }
 
 Values AsPasswordDictionary(Values reply) {

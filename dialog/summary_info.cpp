@@ -21,7 +21,8 @@ void AppendChoice(SummaryDict& summary, const PdCoreData& record, PdLanguage_e l
 
 // The name of a custom paper comes from the settings program and may hold any bytes.
 bool CanBeShown(const std::string& text) {
-  return !text.empty() && MvEncodeToUtf8(MvDecodeFromUtf8(text)) == text;
+  const auto wide = MvUtf8Converter::DecodeFromUtf8(text);
+  return !text.empty() && MvUtf8Converter::EncodeToUtf8(wide) == text;
 }
 
 }  // namespace

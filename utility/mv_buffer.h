@@ -1,16 +1,35 @@
 // Owning byte buffers, zero-filled when made, and a view of a flat object as its bytes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <type_traits>
 #include <vector>
 
 template <class T = std::uint8_t>
-using MvByteBuffer = std::vector<T>;
+class MvByteBuffer {
+  static_assert(sizeof(T) == 1);
+
+ public:
+  explicit MvByteBuffer(std::size_t count) : bytes_(count) {}
+
+  // Starts afresh: nothing of the old contents is kept.
+  T* Allocate(std::size_t count) {
+    bytes_.assign(count, T{});
+    return bytes_.data();
+  }
+
+  std::size_t GetByteCount() const { return bytes_.size(); }
+  operator T*() { return bytes_.data(); }
+  operator std::span<T>() { return bytes_; }
+
+ private:
+  std::vector<T> bytes_;
+};
 
 template <class T = std::uint8_t>
-using MvAutoArray = std::vector<T>;
+using MvAutoArray = MvByteBuffer<T>;
 
 // An object that travels as its bytes: it has no padding that could carry stray memory along.
 template <class T>
@@ -20,9 +39,4 @@ template <MvFlat T>
 std::span<const std::uint8_t, sizeof(T)> MvBytesOf(const T& object) {
   return std::span<const std::uint8_t, sizeof(T)>(reinterpret_cast<const std::uint8_t*>(&object),
                                                   sizeof(T));
-}
-
-template <MvFlat T>
-std::span<std::uint8_t, sizeof(T)> MvWritableBytesOf(T& object) {
-  return std::span<std::uint8_t, sizeof(T)>(reinterpret_cast<std::uint8_t*>(&object), sizeof(T));
 }

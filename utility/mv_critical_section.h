@@ -4,5 +4,26 @@
 
 #include <mutex>
 
-using MvCriticalSection = std::recursive_mutex;
-using MvCriticalSectionLocker = std::lock_guard<MvCriticalSection>;
+class MvCriticalSection {
+ public:
+  // A thread must leave as often as it has entered.
+  void Enter() { mutex_.lock(); }
+  void Leave() { mutex_.unlock(); }
+
+ private:
+  std::recursive_mutex mutex_;
+};
+
+class MvCriticalSectionLocker {
+ public:
+  explicit MvCriticalSectionLocker(MvCriticalSection& section) : section_(section) {
+    section_.Enter();
+  }
+  ~MvCriticalSectionLocker() { section_.Leave(); }
+
+  MvCriticalSectionLocker(const MvCriticalSectionLocker&) = delete;
+  MvCriticalSectionLocker& operator=(const MvCriticalSectionLocker&) = delete;
+
+ private:
+  MvCriticalSection& section_;
+};

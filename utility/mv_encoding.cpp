@@ -89,13 +89,14 @@ bool MvBase64Decode(std::string_view text, std::span<std::uint8_t> output, std::
   return succeeded;
 }
 
+std::string HexEncode(std::uint8_t byte) {
+  return {sc_hexDigits[byte >> sc_hexBits], sc_hexDigits[byte % sc_hexDigits.size()]};
+}
+
 std::string MvHexEncode(std::span<const std::uint8_t> bytes) {
   std::string text;
   text.reserve(2 * bytes.size());
-  for (const auto byte : bytes) {
-    text += sc_hexDigits[byte >> sc_hexBits];
-    text += sc_hexDigits[byte % sc_hexDigits.size()];
-  }
+  for (const auto byte : bytes) text += HexEncode(byte);
   return text;
 }
 

@@ -17,6 +17,7 @@ bool MvBase64Decode(std::string_view text, std::span<std::uint8_t> output,
                     std::size_t* count = nullptr);
 
 // Two upper-case digits for each byte.
+std::string HexEncode(std::uint8_t byte);
 std::string MvHexEncode(std::span<const std::uint8_t> bytes);
 
 // Two digits for each byte from the highest that is not zero: 0 gives "00", 0xABC gives "0ABC".

@@ -2,12 +2,15 @@
 
 #include <charconv>
 #include <optional>
+#include <tuple>
 
 #include "utility/mv_encoding.h"
+#include "utility/mv_numeric.h"
 
 namespace {
 
 constexpr std::string_view sc_separators = ":-";
+constexpr std::uint64_t sc_addressCount = IntegerPower(256, sizeof(MacAddress));
 
 // Unlike MvParseHex this never wraps: too many digits must not wake some other machine.
 template <class T>
@@ -21,10 +24,11 @@ std::optional<T> ParseExactHex(std::string_view text) {
 
 MacAddress ParseNumber(std::string_view text) {
   auto value = ParseExactHex<std::uint64_t>(text).value_or(0);
+  if (value >= sc_addressCount) return {};
   MacAddress address;
   for (auto byte = address.rbegin(); byte != address.rend(); ++byte, value >>= 8)
     *byte = static_cast<std::uint8_t>(value);
-  return value == 0 ? address : MacAddress{};
+  return address;
 }
 
 MacAddress ParseFields(std::string_view text) {
@@ -42,8 +46,14 @@ MacAddress ParseFields(std::string_view text) {
 }  // namespace
 
 std::string FormatMacAddress(const MacAddress& address) {
+  return std::apply(FormatMacAddressBytes, address);
+}
+
+std::string FormatMacAddressBytes(std::uint8_t first, std::uint8_t second, std::uint8_t third,
+                                  std::uint8_t fourth, std::uint8_t fifth, std::uint8_t sixth) {
   std::string text;
-  for (const auto byte : address) text += MvHexEncode(byte) + ':';
+  for (const auto byte : {first, second, third, fourth, fifth, sixth})
+    text += HexEncode(byte) + ':';
   text.pop_back();
   return text;
 }

@@ -11,6 +11,8 @@ using MacAddress = std::array<std::uint8_t, 6>;
 
 // As in "00:1B:2C:3D:4E:5F".
 std::string FormatMacAddress(const MacAddress& address);
+std::string FormatMacAddressBytes(std::uint8_t first, std::uint8_t second, std::uint8_t third,
+                                  std::uint8_t fourth, std::uint8_t fifth, std::uint8_t sixth);
 
 // Reads six hexadecimal bytes separated by ':' or '-', or one hexadecimal number of up to 48 bits.
 // Any other text gives the zero address.

@@ -68,6 +68,14 @@ constexpr bool MvIsNearlyEqual(const T& a, const T& b, const U& tolerance) {
 
 constexpr bool MvIsLessThanZero(int value) { return value < 0; }
 
+// Wraps round beyond 64 bits.
+constexpr std::uint64_t IntegerPower(std::uint64_t base, std::uint64_t exponent) {
+  std::uint64_t power = 1;
+  for (; exponent != 0; exponent /= 2, base *= base)
+    if (exponent % 2 == 1) power *= base;
+  return power;
+}
+
 // Recounts a value held in `from` parts of a unit in `to` parts of it. Shrinking rounds halves
 // away from zero, growing truncates. A `from` of 0 counts as 1.
 constexpr std::uint32_t MvConvertFactor(std::uint32_t value, std::uint32_t from, std::uint32_t to) {

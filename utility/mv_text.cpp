@@ -78,13 +78,13 @@ char* MvUtf8Copy(char* destination, const char* source, std::size_t size) {
   return MvUtf8Copy({destination, destination ? size : 0}, source ? source : "");
 }
 
-std::wstring MvDecodeFromUtf8(std::string_view text) {
+std::wstring MvUtf8Converter::DecodeFromUtf8(std::string_view text) {
   std::wstring wide;
   while (!text.empty()) DecodeOne(text, wide);
   return wide;
 }
 
-std::string MvEncodeToUtf8(std::wstring_view text) {
+std::string MvUtf8Converter::EncodeToUtf8(std::wstring_view text) {
   std::string utf8;
   for (const wchar_t character : text) {
     std::uint32_t value = character & INT32_MAX;
@@ -102,10 +102,10 @@ std::string MvEncodeToUtf8(std::wstring_view text) {
 }
 
 std::string MvUtf8ToLatin1(std::string_view text) {
-  const auto wide = MvDecodeFromUtf8(text);
+  const auto wide = MvUtf8Converter::DecodeFromUtf8(text);
   const bool fits = std::ranges::all_of(wide, [](std::uint32_t c) { return c <= sc_lastLatin1; });
   // Only well-formed UTF-8 survives the round trip.
-  if (!fits || MvEncodeToUtf8(wide) != text) return std::string(text);
+  if (!fits || MvUtf8Converter::EncodeToUtf8(wide) != text) return std::string(text);
   return {wide.begin(), wide.end()};
 }
 

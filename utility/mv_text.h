@@ -18,23 +18,23 @@ char* MvUtf8Copy(std::span<char> destination, std::string_view source);
 // The same for a zero-terminated source, which may be null.
 char* MvUtf8Copy(char* destination, const char* source, std::size_t size);
 
-// Each byte of a malformed sequence becomes '?'.
-std::wstring MvDecodeFromUtf8(std::string_view text);
-
-// A value beyond Unicode becomes '?'.
-std::string MvEncodeToUtf8(std::wstring_view text);
-
 // One text in both forms. A null source gives the empty text.
 class MvUtf8Converter {
  public:
   explicit MvUtf8Converter(const char* text)
-      : utf8_(text ? text : ""), wide_(MvDecodeFromUtf8(utf8_)) {}
+      : utf8_(text ? text : ""), wide_(DecodeFromUtf8(utf8_)) {}
   explicit MvUtf8Converter(const wchar_t* text)
-      : utf8_(MvEncodeToUtf8(text ? text : L"")), wide_(text ? text : L"") {}
+      : utf8_(EncodeToUtf8(text ? text : L"")), wide_(text ? text : L"") {}
 
   const char* c_str() const { return utf8_.c_str(); }
   operator const char*() const { return utf8_.c_str(); }
   operator const wchar_t*() const { return wide_.c_str(); }
+
+  // Each byte of a malformed sequence becomes '?'.
+  static std::wstring DecodeFromUtf8(std::string_view text);
+
+  // A value beyond Unicode becomes '?'.
+  static std::string EncodeToUtf8(std::wstring_view text);
 
  private:
   std::string utf8_;

@@ -76,7 +76,7 @@ template <class T>
 struct PdRangeFeature {
   PdPdlLanguages codes;
   unsigned long localizationId;
-  PdPdlFactors factors{1};
+  PdPdlFactors pdlFactors{1};
   T scale = 1;  // stored units to the unit shown: 10,000 for lengths, shown in millimetres
   T minimum;
   T maximum;

@@ -79,5 +79,5 @@ const wchar_t* LocalizeFeature(PdLanguage_e language, unsigned long localization
 
 std::pair<const std::string, bool> DoLocalize(PdLanguage_e language, unsigned long localizationId,
                                               bool usable) {
-  return {MvEncodeToUtf8(LocalizeFeature(language, localizationId)), usable};
+  return {MvUtf8Converter::EncodeToUtf8(LocalizeFeature(language, localizationId)), usable};
 }

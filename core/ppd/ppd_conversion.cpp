@@ -57,7 +57,7 @@ class Converter {
     AddChoice(gc_dfPIDeviceName, printed.Val());
   }
 
-  void ConvertOffset() {
+  void ConvertOffsetToPpdCode() {
     if (IsWanted<DtOffsetCopies, DtOffsetPages>())
       AddChoice(gc_dfOffset, IsTrue<DtOffsetCopies>() || IsTrue<DtOffsetPages>());
   }
@@ -80,7 +80,7 @@ class Converter {
 
   template <class T>
   void AddNumber(const PdRangeFeature<T>& definition, std::int64_t value) {
-    const auto number = value * definition.factors.ppdFactor / std::max<T>(definition.scale, 1);
+    const auto number = value * definition.pdlFactors.ppdFactor / std::max<T>(definition.scale, 1);
     Add(definition.codes, FindNearestValue(definition.ppdCodes, number));
   }
 
@@ -114,7 +114,7 @@ void PdConvertToPpdCode(const PdCoreData& record, PdPpdPairs_t& pairs,
   pairs.clear();
   Converter converter(record, pairs, filter);
   ForEachSetting([&]<class Dt>() { converter.Convert(record.Member<Dt>()); });
-  converter.ConvertOffset();
+  converter.ConvertOffsetToPpdCode();
 }
 
 void PdGetAllKnownPpdOptions(std::vector<PdPpdOption>& options) {

@@ -41,7 +41,6 @@ class PdCoreData {
   constexpr std::uint32_t Version() const { return version_.Val(); }
   constexpr void SetVersion(std::uint32_t version) { version_ = PdBigEndian(version); }
 
-  constexpr const FavoriteSettingsData& Favorites() const { return favorites_; }
   constexpr void SetFavorites(std::uint8_t first, std::uint32_t second) {
     favorites_ = {first, PdBigEndian(second)};
   }

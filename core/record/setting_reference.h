@@ -16,7 +16,6 @@ class PdDataTraitReference {
   PdDataTraitReference(const PdDataTrait&&) = delete;
 
   constexpr bool Valid() const { return member_ != &gc_invalidDataTrait; }
-  constexpr const PdDataTrait& Trait() const { return *member_; }
 
   constexpr bool operator==(const PdDataTraitReference&) const = default;
 

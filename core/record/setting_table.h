@@ -5,7 +5,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 
 #include "core/record/core_data.h"
 
@@ -35,9 +34,3 @@ static_assert(gc_settingTable.back().offset + gc_settingTable.back().size == gc_
 constexpr const PdSettingInfo& PdGetSettingInfo(PdSetting_e setting) {
   return gc_settingTable[static_cast<std::size_t>(setting)];
 }
-
-// Which setting of the record `member` is; nothing if it is not one of this record's members.
-std::optional<PdSetting_e> PdFindSetting(const PdCoreData& record, const PdDataTrait& member);
-
-// The record's member for a setting that is known only at run time.
-const PdDataTrait& PdGetMember(const PdCoreData& record, PdSetting_e setting);

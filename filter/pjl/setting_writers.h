@@ -26,7 +26,7 @@ void ConvertToPjlRange(const PjlKeyValues_t* list, PdCoreData* target, std::stri
   using Number_t = typename Dt::Value_t;
   constexpr auto& codes = Dt::sc_definition.codes;
   constexpr std::uint32_t scale = Dt::sc_definition.scale;
-  constexpr std::uint32_t factor = Dt::sc_definition.factors.pjlFactor;
+  constexpr std::uint32_t factor = Dt::sc_definition.pdlFactors.pjlFactor;
 
   const PjlDirection_e direction = GetPjlDirection(codes, list && target, header && source);
   if (direction == PjlDirection_e::kWrite) {

@@ -126,7 +126,8 @@ TEST(JobFilter, HoldsNeitherTheTableOfTextsNorTheKeyMaterialInItsOrder) {
     for (const PdLanguage_e language : {PdLanguage_e::kUSEnglish, PdLanguage_e::kGerman}) {
       const std::wstring text(LocalizeFeature(language, id));
       if (text.size() < 12 || text.find(' ') == text.npos) continue;
-      EXPECT_FALSE(holds(text) || holds(MvEncodeToUtf8(text))) << MvEncodeToUtf8(text);
+      const std::string utf8 = MvUtf8Converter::EncodeToUtf8(text);
+      EXPECT_FALSE(holds(text) || holds(utf8)) << utf8;
       ++searched;
     }
   }

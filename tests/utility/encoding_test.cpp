@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "utility/mv_utilities.h"
 
 namespace {
@@ -8,9 +10,9 @@ TEST(Base64, CodesEveryLengthBothWays) {
   const std::pair<std::string_view, std::string_view> cases[] = {
       {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foob", "Zm9vYg=="}, {"\xFB\xFF\xBE", "+/++"}};
   for (const auto& [plain, text] : cases) {
-    const MvByteBuffer<> bytes(plain.begin(), plain.end());
+    const std::vector<std::uint8_t> bytes(plain.begin(), plain.end());
     EXPECT_EQ(MvBase64Encode(bytes), text);
-    MvByteBuffer<> decoded(bytes.size());
+    std::vector<std::uint8_t> decoded(bytes.size());
     EXPECT_TRUE(MvBase64Decode(text, decoded));
     EXPECT_EQ(decoded, bytes);
   }
@@ -30,7 +32,7 @@ TEST(Base64, SkipsJunkDropsTheExcessAndRejectsAShortGroup) {
                {"Zm9vYg=", false, "foo"},
                {"====", false, ""}};
   for (const auto& [text, succeeds, bytes] : cases) {
-    MvByteBuffer<> output(5);
+    std::vector<std::uint8_t> output(5);
     std::size_t count = 99;
     EXPECT_EQ(MvBase64Decode(text, output, &count), succeeds) << text;
     EXPECT_EQ(std::string(output.begin(), output.begin() + count), bytes) << text;
@@ -56,6 +58,7 @@ TEST(MacAddressText, TakesSixFieldsOrOneNumber) {
   for (const auto* text : {"00:1B:2C:3D:4E:5F", "0-1b:2c-3d:4e-005f", "001B2C3D4E5F", "1B2C3D4E5F",
                            "00000001B2C3D4E5F"})
     EXPECT_EQ(FormatMacAddress(ParseMacAddress(text)), "00:1B:2C:3D:4E:5F") << text;
+  EXPECT_EQ(FormatMacAddress(ParseMacAddress("FFFFFFFFFFFF")), "FF:FF:FF:FF:FF:FF");
   for (const auto* text : {"", "1:2:3:4:5", "1:2:3:4:5:6:7", "1:2:3:4:5:6:", "1::3:4:5:6",
                            "1:2:3:4:5:100", "1:2:3:4:5: 6", "1000000000001", "001B2C 3D4E5F",
                            "10000001B2C3D4E5F", "1:2:3:4:5:10000000000000006"})

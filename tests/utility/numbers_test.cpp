@@ -63,6 +63,12 @@ TEST(NearlyEqual, NeedsTheToleranceAndRejectsNaN) {
   EXPECT_FALSE(MvIsNearlyEqual(1.0, double{NAN}, 1.0));
 }
 
+TEST(Power, StartsFromOneAndWrapsRound) {
+  EXPECT_EQ(IntegerPower(0, 0), 1u);
+  EXPECT_EQ(IntegerPower(3, 5), 243u);
+  EXPECT_EQ(IntegerPower(2, UINT64_MAX), 0u);
+}
+
 TEST(FlagSet, HoldsASetOnlyWhenItHoldsEveryFlag) {
   enum class Flag_e { kNone = 0, kFirst = 1, kOthers = 6, kAll = 7 };
   MvFlagSet flags(Flag_e::kAll);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "tests/support/private_keyring.h"
 #include "utility/mv_utilities.h"
 
@@ -8,6 +10,30 @@ namespace {
 using platform::KeychainStatus_e;
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+TEST(ByteBuffer, KeepsNothingWhenAllocatedAnew) {
+  MvByteBuffer<char> buffer(2);
+  buffer[0] = 'x';
+  const char* bytes = buffer.Allocate(3);
+  EXPECT_EQ(std::string(bytes, buffer.GetByteCount()), std::string(3, '\0'));
+}
+
+TEST(CriticalSection, AdmitsItsHolderAgainAndNobodyElse) {
+  static constinit MvCriticalSection s_section;
+  constexpr int rounds = 100;
+  int count = 0;
+  const auto add = [&] {
+    for (int round = 0; round < rounds; ++round) {
+      const MvCriticalSectionLocker locker(s_section);
+      const int before = count;
+      { const MvCriticalSectionLocker again(s_section); }
+      std::this_thread::sleep_for(std::chrono::microseconds(10));
+      count = before + 1;
+    }
+  };
+  { const std::jthread first(add), second(add); }
+  EXPECT_EQ(count, 2 * rounds);
+}
 
 TEST(RegEx, GivesEveryGroupOrNothing) {
   MvRegEx expression;

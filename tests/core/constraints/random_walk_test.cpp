@@ -21,8 +21,10 @@ std::size_t StepCount() {
 const char* FindMisreported(const PdCoreData& before, const PdCoreData& after,
                             const PdDataTraitReferences_t& changed) {
   std::array<bool, gc_settingCount> listed{};
-  for (const PdDataTraitReference& reference : changed)
-    listed.at(static_cast<std::size_t>(PdFindSetting(after, reference.Trait()).value())) = true;
+  ForEachSetting([&]<class Dt>() {
+    listed[static_cast<std::size_t>(Dt::sc_setting)] =
+        PdIsTraitInTraits(changed, after.Member<Dt>());
+  });
   for (std::size_t i = 0; i < gc_settingCount; ++i) {
     const PdSettingInfo& info = gc_settingTable[i];
     const bool differs =

@@ -74,20 +74,16 @@ TEST(SettingTable, HoldsEachKindOfSetting) {
                 {kChoice, 360}, {kNumber, 81}, {kText, 44}, {kCodedText, 14}, {kBlock, 4}}));
 }
 
-TEST(SettingTable, LeadsFromEveryMemberToItsSettingAndBack) {
-  const PdCoreData records[3];
-  const PdCoreData& record = records[1];
+TEST(SettingTable, GivesTheNameAndPlaceOfEveryMember) {
+  const PdCoreData record;
   std::size_t position = 0;
-  const auto check = [&](const PdDataTrait& member, PdSetting_e setting, const char* name) {
+  const auto check = [&](const void* member, PdSetting_e setting, const char* name) {
     SCOPED_TRACE(name);
     EXPECT_EQ(static_cast<std::size_t>(setting), position++);
     EXPECT_STREQ(PdGetSettingInfo(setting).name, name);
-    EXPECT_EQ(&PdGetMember(record, setting), &member);
-    EXPECT_EQ(PdFindSetting(record, member), setting);
-    EXPECT_FALSE(PdFindSetting(records[0], member));
-    EXPECT_FALSE(PdFindSetting(records[2], member));
+    EXPECT_EQ(&record.Bytes()[PdGetSettingInfo(setting).offset], member);
   };
-  ForEachSetting([&]<class Dt>() { check(record.Member<Dt>(), Dt::sc_setting, Dt::sc_name); });
+  ForEachSetting([&]<class Dt>() { check(&record.Member<Dt>(), Dt::sc_setting, Dt::sc_name); });
   EXPECT_EQ(position, 503u);
 }
 
