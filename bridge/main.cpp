@@ -30,7 +30,8 @@ int main() {
   platform::KeepMessagesOutOfTheLog();
   XPCMain service;
   const auto listener = platform::PeerListener::Open(
-      OpenServiceSocket(), {[&](auto connection) { service.Accept(std::move(connection)); }});
+      OpenServiceSocket(),
+      {[&](auto connection) { service.shouldAcceptNewConnection(std::move(connection)); }});
   if (!listener) return EXIT_FAILURE;
   platform::RunEventLoop();
 }

@@ -1,7 +1,5 @@
 #include "bridge/ui_thread.h"
 
-#include <unistd.h>
-
 #include "bridge/protocols.h"
 #include "bridge/questions.h"
 #include "platform/listening_socket.h"
@@ -25,8 +23,7 @@ void UiThread::StartUi() {
   if (serviceConnection_) return;
   const auto name = MvMakeConnectionName();
   if (OpenService(name) && LaunchProgram(name))
-    xpcConnection_->Notify({GetBridgeProtocols().xpcServer, "setUiPid"},
-                           platform::MakeValues("(i)", program_->Id()).get());
+    setUiPid(program_->Id());
   else
     serviceConnection_.reset();
 }
@@ -45,7 +42,7 @@ bool UiThread::IsDeserted() const {
 bool UiThread::OpenService(const std::string& name) {
   serviceConnection_ = platform::PeerListener::Open(
       platform::ListenAtAbstractName(name),
-      {.onAdmitted = [this](auto connection) { Accept(std::move(connection)); },
+      {.onAdmitted = [this](auto connection) { shouldMakeNewConnection(std::move(connection)); },
        .onIncoming = [](auto& who) { platform::SystemLog("XPC: Incoming connection: " + who); }});
   if (!serviceConnection_) return false;
   platform::SystemLog("Created a service connection: " + name);
@@ -55,9 +52,9 @@ bool UiThread::OpenService(const std::string& name) {
 bool UiThread::LaunchProgram(const std::string& serviceName) {
   program_ = platform::Process::Start({.path = platform::ProgramFolder() + '/' + sc_settingsProgram,
                                        .environment = {gc_connectionVariable + ('=' + serviceName)},
-                                       .input = STDIN_FILENO,
-                                       .output = STDOUT_FILENO,
-                                       .error = STDERR_FILENO});
+                                       .input = platform::gc_inheritedStream,
+                                       .output = platform::gc_inheritedStream,
+                                       .error = platform::gc_inheritedStream});
   if (!program_) return false;
   programEnd_ = platform::PendingEvent::WhenReadable(program_->ExitDescriptor(), [this] {
     programEnd_ = {};
@@ -67,8 +64,13 @@ bool UiThread::LaunchProgram(const std::string& serviceName) {
   return true;
 }
 
+void UiThread::setUiPid(pid_t program) const {
+  xpcConnection_->Notify({GetBridgeProtocols().xpcServer, "setUiPid"},
+                         platform::MakeValues("(i)", program).get());
+}
+
 // Only the first to connect is ever served: whoever comes later could ask for passwords too.
-void UiThread::Accept(std::unique_ptr<PeerConnection> connection) {
+void UiThread::shouldMakeNewConnection(std::unique_ptr<PeerConnection> connection) {
   if (clientConnection_) return;
   clientConnection_ = std::move(connection);
   const auto onRequest = [this](IncomingCall request) {
@@ -102,11 +104,14 @@ void UiThread::Ask(const Question& question, GVariant* arguments) {
 // The delegate is the relay's own affair. Other news goes to the peer's method of the same name.
 void UiThread::Tell(const IncomingCall& request) {
   const std::string method(request.Method());
-  if (method == "setDelegate") {
-    const char* object = nullptr;
-    g_variant_get(request.Arguments(), "(&o)", &object);
-    clientDelegate_ = object;
-  } else {
+  if (method == "setDelegate")
+    setDelegate(request.Arguments());
+  else
     xpcConnection_->Notify({GetBridgeProtocols().xpcServer, method.c_str()}, request.Arguments());
-  }
+}
+
+void UiThread::setDelegate(GVariant* arguments) {
+  const char* object = nullptr;
+  g_variant_get(arguments, "(&o)", &object);
+  clientDelegate_ = object;
 }

@@ -35,10 +35,12 @@ class UiThread {
  private:
   bool OpenService(const std::string& name);
   bool LaunchProgram(const std::string& serviceName);
-  void Accept(std::unique_ptr<platform::PeerConnection> connection);
+  void setUiPid(pid_t program) const;
+  void shouldMakeNewConnection(std::unique_ptr<platform::PeerConnection> connection);
   void ServeRequests();
   void Ask(const Question& question, GVariant* arguments);
   void Tell(const platform::IncomingCall& request);
+  void setDelegate(GVariant* arguments);
 
   std::unique_ptr<platform::PeerConnection> xpcConnection_;
   std::function<void()> onDeparture_;

@@ -4,7 +4,7 @@
 
 using platform::IncomingCall;
 
-void XPCMain::Accept(std::unique_ptr<platform::PeerConnection> connection) {
+void XPCMain::shouldAcceptNewConnection(std::unique_ptr<platform::PeerConnection> connection) {
   const auto onDeparture = [this] { FreeDesertedRelaysSoon(); };
   connection->Resume(
       GetBridgeProtocols().xpcClient, [this](IncomingCall call) { Serve(std::move(call)); },
@@ -18,13 +18,18 @@ void XPCMain::Serve(IncomingCall call) {
   const bool isStart = call.Method() == "startXpcService";
   const platform::Values arguments(g_variant_ref(call.Arguments()));
   std::move(call).Answer();
-
-  const auto relay = currentRelay_.lock();
-  if (!relay) return;
   if (isStart)
-    relay->StartUi();
+    startXpcService();
   else
-    relay->raiseUI(arguments.get());
+    raiseUI(arguments.get());
+}
+
+void XPCMain::startXpcService() {
+  if (const auto relay = currentRelay_.lock()) relay->StartUi();
+}
+
+void XPCMain::raiseUI(GVariant* arguments) {
+  if (const auto relay = currentRelay_.lock()) relay->raiseUI(arguments);
 }
 
 // Not at once: the relay that reports a departure is still running.

@@ -8,10 +8,13 @@
 
 class XPCMain {
  public:
-  void Accept(std::unique_ptr<platform::PeerConnection> connection);
+  // Refuses none of those that the listener has admitted.
+  void shouldAcceptNewConnection(std::unique_ptr<platform::PeerConnection> connection);
 
  private:
   void Serve(platform::IncomingCall call);
+  void startXpcService();
+  void raiseUI(GVariant* arguments);
   void FreeDesertedRelaysSoon();
 
   std::vector<std::shared_ptr<UiThread>> relays_;

@@ -5,6 +5,7 @@
 #include "core/features/page_sizes.h"
 #include "core/localization/localization.h"
 #include "core/paper/page_size_search.h"
+#include "utility/mv_identity.h"
 #include "utility/mv_text.h"
 
 namespace {
@@ -81,3 +82,9 @@ PdPlatformData getPlatformData(platform::PDEPluginCallback& host, const platform
   SetPaper(data, format.paper, PdGetPpdLanguage(&ppd));
   return data;
 }
+
+std::string getPrinterId(platform::PDEPluginCallback& host) {
+  return MvPrinter(host.PMPrinter()).GetId();
+}
+
+std::string getUserName() { return MvGetUserName(); }

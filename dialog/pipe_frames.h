@@ -32,17 +32,18 @@ struct PipeMessage {
   bool operator==(const PipeMessage&) const = default;
 };
 
-// A value as it travels.
+// With no padding, so that nothing but the value travels.
 template <class Value>
-requires std::has_unique_object_representations_v<Value> std::string_view AsPayload(
-    const Value& value) {
+concept PipeValue = std::has_unique_object_representations_v<Value>;
+
+template <PipeValue Value>
+std::string_view AsPayload(const Value& value) {
   return {reinterpret_cast<const char*>(&value), sizeof value};
 }
 
 // Nothing unless the payload has exactly the value's length.
-template <class Value>
-requires std::has_unique_object_representations_v<Value> std::optional<Value> FromPayload(
-    std::string_view payload) {
+template <PipeValue Value>
+std::optional<Value> FromPayload(std::string_view payload) {
   if (payload.size() != sizeof(Value)) return std::nullopt;
   Value value;
   std::memcpy(static_cast<void*>(&value), payload.data(), sizeof value);

@@ -14,7 +14,6 @@
 #include "dialog/settings_program.h"
 #include "dialog/summary_info.h"
 #include "utility/mv_encoding.h"
-#include "utility/mv_identity.h"
 #include "utility/mv_number_text.h"
 
 namespace {
@@ -118,28 +117,27 @@ void SettingsPanel::clickedSettings() {
   if (!pdeView_ || pipeCommunication_) return;
   DropExceptions([&] {
     pdeWindowLevel_ = pdeView_->WindowLevel();
-    const auto program = SettingsProgram::Start(pdeBundle_ + '/' + std::string(sc_programName),
-                                                ProgramEnvironment(), *this);
-    if (!program) return;
-    pipeCommunication_ = &program->Channel();
-    program->RunModally(*hiddenModalPanel_, [&](auto notice) { appActivated(notice); });
+    SettingsProgram program(pdeBundle_ + '/' + std::string(sc_programName), ProgramEnvironment(),
+                            *this);
+    pipeCommunication_ = &program.Channel();
+    program.RunModally(*hiddenModalPanel_, [&](auto notice) { appActivated(notice); });
     pdeView_->MakeWindowKey();
   });
   pipeCommunication_ = nullptr;
 }
 
 std::vector<std::string> SettingsPanel::ProgramEnvironment() const {
-  return {"MAROVCOREDATA=" + MvHexEncode(coreData_.Bytes()),
+  return {"MAROVCOREDATA=" + MvHexEncode(getCoreData().Bytes()),
           "MAROVPLATFORMDATA=" + MvHexEncode(getPlatformData(*host_, ppd_).Bytes()),
-          "MAROVPRINTERID=" + MvPrinter(host_->PMPrinter()).GetId(),
-          "MAROVPDEWINDOWLEVEL=" + MvConvertToString(pdeWindowLevel_),
-          "MAROVUSERNAME=" + MvGetUserName()};
+          "MAROVPRINTERID=" + getPrinterId(*host_),
+          "MAROVPDEWINDOWLEVEL=" + MvConvertToString(getPdeWindowLevel()),
+          "MAROVUSERNAME=" + getUserName()};
 }
 
 // The program's window is to stay above the print dialog whenever the user comes back to that.
 void SettingsPanel::appActivated(platform::AppNotice_e notice) {
   if (notice != platform::AppNotice_e::kDidUpdate || host_->application().IsActive())
-    WriteToProgram(PipeOpRaiseUi, AsPayload(pdeWindowLevel_));
+    WriteToProgram(PipeOpRaiseUi, AsPayload(getPdeWindowLevel()));
 }
 
 bool SettingsPanel::isAppActive() const {
@@ -162,7 +160,7 @@ void SettingsPanel::handlePipeOperation(PipeOperation_e type, std::string_view p
       WriteToProgram(type, AsPayload(std::uint8_t{isAppActive()}));
       break;
     case PipeOpGetPdeWindowLevel:
-      WriteToProgram(type, AsPayload(pdeWindowLevel_));
+      WriteToProgram(type, AsPayload(getPdeWindowLevel()));
       break;
     case PipeOpSetUiPid:
       if (const auto id = FromPayload<std::int32_t>(payload)) processIdOfUi_ = id;

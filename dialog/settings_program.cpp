@@ -1,10 +1,10 @@
 #include "dialog/settings_program.h"
 
 #include <sys/ioctl.h>
-#include <unistd.h>
 
 #include <array>
 #include <csignal>
+#include <stdexcept>
 
 #include "dialog/drop_exceptions.h"
 #include "utility/mv_identity.h"
@@ -22,6 +22,12 @@ void InstallSigPipeHandler() {
   sigaction(SIGPIPE, &action, nullptr);
 }
 
+platform::Pipe OpenPipeOrThrow() {
+  auto pipe = platform::OpenPipe();
+  if (!pipe) throw std::runtime_error("Failed to initialize pipe communication.");
+  return std::move(*pipe);
+}
+
 class ModalSession {
  public:
   explicit ModalSession(platform::ModalPanel& panel) : panel_(panel) { panel_.BeginModal(); }
@@ -34,38 +40,38 @@ class ModalSession {
 
 }  // namespace
 
-std::unique_ptr<SettingsProgram> SettingsProgram::Start(std::string path,
-                                                        std::vector<std::string> environment,
-                                                        PipeOperationHandler& handler) {
-  InstallSigPipeHandler();
-  auto input = platform::OpenPipe();
-  auto output = platform::OpenPipe();
-  if (!input || !output) return nullptr;
-
-  const std::string connectionName = MvMakeConnectionName();
-  environment.insert(environment.begin(), gc_connectionVariable + ('=' + connectionName));
-  auto process = platform::Process::Start({.path = std::move(path),
-                                           .environment = std::move(environment),
-                                           .input = input->readEnd.Get(),
-                                           .output = output->writeEnd.Get(),
-                                           .error = STDERR_FILENO});
-  if (!process) return nullptr;
-  return std::make_unique<SettingsProgram>(std::move(*process), std::move(input->writeEnd),
-                                           std::move(output->readEnd), connectionName, handler);
+SettingsProgram::SettingsProgram(std::string path, std::vector<std::string> environment,
+                                 PipeOperationHandler& handler)
+    : connectionName_(MvMakeConnectionName()),
+      input_(OpenPipeOrThrow()),
+      output_(OpenPipeOrThrow()),
+      process_(Launch(std::move(path), std::move(environment))),
+      channel_(connectionName_, handler, input_.writeEnd.Get(), process_.ExitDescriptor()) {
+  input_.readEnd.Close();
+  output_.writeEnd.Close();
 }
 
-SettingsProgram::SettingsProgram(platform::Process process, platform::FileDescriptor input,
-                                 platform::FileDescriptor output, std::string_view connectionName,
-                                 PipeOperationHandler& handler)
-    : process_(std::move(process)),
-      input_(std::move(input)),
-      output_(std::move(output)),
-      channel_(connectionName, handler, input_.Get(), process_.ExitDescriptor()) {}
+SettingsProgram::~SettingsProgram() {
+  process_.Signal(SIGKILL);
+  process_.Wait();
+}
+
+platform::Process SettingsProgram::Launch(std::string path,
+                                          std::vector<std::string> environment) const {
+  InstallSigPipeHandler();
+  environment.insert(environment.begin(), gc_connectionVariable + ('=' + connectionName_));
+  return platform::Process::Start({.path = std::move(path),
+                                   .environment = std::move(environment),
+                                   .input = input_.readEnd.Get(),
+                                   .output = output_.writeEnd.Get(),
+                                   .error = platform::gc_inheritedStream})
+      .value();
+}
 
 void SettingsProgram::RunModally(platform::ModalPanel& modalPanel, const NoticeObserver& observer) {
   const ModalSession session(modalPanel);
   std::array<pollfd, 2> watched{
-      {{process_.ExitDescriptor(), POLLIN, 0}, {output_.Get(), POLLIN, 0}}};
+      {{process_.ExitDescriptor(), POLLIN, 0}, {output_.readEnd.Get(), POLLIN, 0}}};
   auto& [end, output] = watched;
 
   while (!end.revents) {
@@ -84,9 +90,9 @@ void SettingsProgram::RunModally(platform::ModalPanel& modalPanel, const NoticeO
 // its output.
 bool SettingsProgram::TakeWaitingOutput() {
   int waiting = 0;
-  if (ioctl(output_.Get(), FIONREAD, &waiting) != 0 || waiting <= 0) return false;
+  if (ioctl(output_.readEnd.Get(), FIONREAD, &waiting) != 0 || waiting <= 0) return false;
   std::string bytes(static_cast<std::size_t>(waiting), '\0');
-  bytes.resize(platform::ReadSome(output_.Get(), bytes).value_or(0));
+  bytes.resize(platform::ReadSome(output_.readEnd.Get(), bytes).value_or(0));
   channel_.dataAvailable(bytes);
   return !bytes.empty();
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,15 +13,12 @@ class SettingsProgram {
  public:
   using NoticeObserver = std::function<void(platform::AppNotice_e)>;
 
-  // Adds a new connection name to `environment`, and gives the program no other variable. Null when
-  // the program cannot be started.
-  static std::unique_ptr<SettingsProgram> Start(std::string path,
-                                                std::vector<std::string> environment,
-                                                PipeOperationHandler& handler);
-
-  SettingsProgram(platform::Process process, platform::FileDescriptor input,
-                  platform::FileDescriptor output, std::string_view connectionName,
+  // Starts the program with `environment`, a new connection name, and no other variable. Throws
+  // when it cannot.
+  SettingsProgram(std::string path, std::vector<std::string> environment,
                   PipeOperationHandler& handler);
+  // Ends a program that is still running: the user's work in it could no longer reach the job.
+  ~SettingsProgram();
 
   PipeCommunication& Channel() { return channel_; }
 
@@ -32,11 +28,13 @@ class SettingsProgram {
   void RunModally(platform::ModalPanel& modalPanel, const NoticeObserver& observer);
 
  private:
+  platform::Process Launch(std::string path, std::vector<std::string> environment) const;
   // False when nothing was waiting.
   bool TakeWaitingOutput();
 
+  const std::string connectionName_;
+  platform::Pipe input_;
+  platform::Pipe output_;
   platform::Process process_;
-  platform::FileDescriptor input_;
-  platform::FileDescriptor output_;
   PipeCommunication channel_;
 };

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <mutex>
 #include <thread>
 
@@ -35,8 +36,18 @@ class Deadline {
   std::jthread timer_;
 };
 
+// Before its first socket GIO has the whole process ignore SIGPIPE, which its own writes do not
+// raise. The print dialog's application would pass that on to every program that it starts.
+void PrepareSocketsAndKeepSigPipe() {
+  struct sigaction before {};
+  sigaction(SIGPIPE, nullptr, &before);
+  g_type_class_unref(g_type_class_ref(G_TYPE_SOCKET));
+  sigaction(SIGPIPE, &before, nullptr);
+}
+
 // Opened anew for each request, so that a keyring that has been restarted is found again.
 GLibPointer<SecretService> OpenService() {
+  PrepareSocketsAndKeepSigPipe();
   const Deadline deadline(sc_answerLimit);
   return GLibPointer<SecretService>(secret_service_open_sync(
       SECRET_TYPE_SERVICE, nullptr, SECRET_SERVICE_OPEN_SESSION, deadline.Get(), nullptr));

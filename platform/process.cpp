@@ -38,6 +38,7 @@ class SpawnSettings {
 
   // Like posix_spawn, these give 0 or an error number.
   int SetStream(int stream, int source) {
+    if (source == gc_inheritedStream) return 0;
     if (source == gc_nullStream)
       return posix_spawn_file_actions_addopen(&actions_, stream, "/dev/null", O_RDWR, 0);
     // The source may itself be a standard stream, which an earlier action would replace.

@@ -15,6 +15,8 @@ namespace platform {
 
 // In place of a descriptor: the stream is /dev/null.
 inline constexpr int gc_nullStream = -1;
+// Likewise: the stream is the caller's own, or closed if the caller was started without it.
+inline constexpr int gc_inheritedStream = -2;
 
 // All that a program is given. It inherits no other variable or descriptor, and no ignored or
 // blocked signal.

@@ -1,15 +1,15 @@
 #include "platform/user_preferences.h"
 
-#include <glib.h>
 #include <langinfo.h>
 
 #include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
-#include <memory>
 #include <optional>
 #include <string_view>
+
+#include "platform/glib_pointer.h"
 
 namespace platform {
 namespace {
@@ -49,8 +49,7 @@ std::optional<CustomPaper> ReadPaper(GKeyFile* file, const char* group) {
   const auto width = ReadSide(file, group, "width");
   const auto height = ReadSide(file, group, "height");
   if (!width || !height) return std::nullopt;
-  const std::unique_ptr<char, decltype(&g_free)> name(
-      g_key_file_get_string(file, group, "name", nullptr), g_free);
+  const GLibPointer<char, g_free> name(g_key_file_get_string(file, group, "name", nullptr));
   const bool fromEngine = g_key_file_get_boolean(file, group, "fromengine", nullptr);
   return CustomPaper{name ? name.get() : "", *width, *height, fromEngine};
 }
@@ -82,14 +81,12 @@ std::vector<std::string> PreferredLanguages() {
 }
 
 std::vector<CustomPaper> CustomPapers() {
-  const std::unique_ptr<GKeyFile, decltype(&g_key_file_unref)> file(g_key_file_new(),
-                                                                    g_key_file_unref);
+  const GLibPointer<GKeyFile, g_key_file_unref> file(g_key_file_new());
   const auto path = ConfigurationFolder() + '/' + sc_customPapersFile;
   if (!g_key_file_load_from_file(file.get(), path.c_str(), G_KEY_FILE_NONE, nullptr)) return {};
 
   std::vector<CustomPaper> papers;
-  const std::unique_ptr<char*, decltype(&g_strfreev)> groups(
-      g_key_file_get_groups(file.get(), nullptr), g_strfreev);
+  const GLibPointer<char*, g_strfreev> groups(g_key_file_get_groups(file.get(), nullptr));
   for (char** group = groups.get(); *group; ++group)
     if (auto paper = ReadPaper(file.get(), *group)) papers.push_back(std::move(*paper));
   return papers;

@@ -1,4 +1,5 @@
-// A POSIX regular expression, compiled once and matched against texts.
+// A POSIX regular expression, compiled once and matched against texts byte by byte, whatever the
+// locale.
 #pragma once
 
 #include <regex.h>

@@ -19,7 +19,7 @@ struct LanguageId2Enum {
 };
 
 // The last row of a language also stands for every variant that no row names.
-constexpr LanguageId2Enum sc_languagesMap[] = {
+constexpr LanguageId2Enum languagesmap[] = {
     {kEnglishUnitedStates, "en", {"US", "CA", "CB"}},
     {kEnglish, "en"},
     {kJapanese, "ja"},
@@ -71,9 +71,11 @@ constexpr LanguageId2Enum sc_languagesMap[] = {
     {kUkrainian, "uk"},
 };
 
+constexpr std::string_view sc_sDelims = "-_:";
+
 // Takes the first subtag off an identifier such as "zh-Hans-CN" or "en_US".
 std::string_view TakeSubtag(std::string_view& identifier) {
-  const auto subtag = identifier.substr(0, identifier.find_first_of("-_:"));
+  const auto subtag = identifier.substr(0, identifier.find_first_of(sc_sDelims));
   identifier.remove_prefix(std::min(subtag.size() + 1, identifier.size()));
   return subtag;
 }
@@ -82,7 +84,7 @@ std::optional<OsLanguage_e> FindLanguage(std::string_view identifier) {
   const auto language = TakeSubtag(identifier);
   const auto variant = TakeSubtag(identifier);
   std::optional<OsLanguage_e> found;
-  for (const auto& row : sc_languagesMap) {
+  for (const auto& row : languagesmap) {
     if (row.language != language) continue;
     found = row.value;
     if (!variant.empty() && std::ranges::count(row.variants, variant)) break;
@@ -93,11 +95,11 @@ std::optional<OsLanguage_e> FindLanguage(std::string_view identifier) {
 }  // namespace
 
 const std::vector<OsLanguage_e>& MvLocalization::GetPreferredLanguages() {
-  static const auto sc_languages = [] {
+  static const auto s_languages = [] {
     std::vector<OsLanguage_e> languages;
     for (const auto& identifier : platform::PreferredLanguages())
       if (const auto language = FindLanguage(identifier)) languages.push_back(*language);
     return languages;
   }();
-  return sc_languages;
+  return s_languages;
 }

@@ -152,10 +152,14 @@ TEST_F(SettingsProgramRun, CountsTheDialogAndTheAnnouncedProgramAsActive) {
   EXPECT_EQ(bundle.Read("answers"), "\1\0\0\0\1\1\0\0"sv);
 }
 
-TEST_F(SettingsProgramRun, FreesTheDialogWhenTheHostsEventLoopThrows) {
-  host->events.push_back([]() -> AppNotice_e { throw std::runtime_error("no"); });
-  RunSettingsProgram("receive 0 nothing");
+TEST_F(SettingsProgramRun, FreesTheDialogAndEndsTheProgramWhenTheHostsEventLoopThrows) {
+  host->events.push_back([&]() -> AppNotice_e {
+    EXPECT_TRUE(WaitUntil([&] { return !bundle.Read("stat").empty(); }));
+    throw std::runtime_error("no");
+  });
+  RunSettingsProgram("ln -s /proc/$$/stat stat; receive 0 nothing");
   EXPECT_THAT(host->windowChanges, ElementsAre("modal", "free"));
+  EXPECT_EQ(bundle.Read("stat"), "");
   ReceiveFromProgram(defaults);
   EXPECT_THAT(Stored(), IsRecord(defaults));
 }
@@ -200,6 +204,14 @@ TEST_F(KeychainRequests, StoreAndFindPasswords) {
 
   keyring.Store("press", "bob", std::string(510, 'p') + "é");
   EXPECT_EQ(Get(Info("bob", "", "press")), Info("bob", std::string(510, 'p'), "press"));
+}
+
+TEST_F(KeychainRequests, LeaveSigPipeHandledAndNotIgnored) {
+  Get(Info("ann", "", "press"));
+  struct sigaction action {};
+  sigaction(SIGPIPE, nullptr, &action);
+  EXPECT_NE(action.sa_handler, SIG_IGN);
+  EXPECT_NE(action.sa_handler, SIG_DFL);
 }
 
 TEST_F(KeychainRequests, WithAnUnterminatedTextAreRefused) {

@@ -23,7 +23,8 @@ TEST(Process, GivesExactlyItsArgumentsEnvironmentAndStreams) {
 }
 
 TEST(Process, PassesOnNoStrayDescriptorOrSignalSetting) {
-  const FileDescriptor stray(open("/dev/null", O_RDONLY));
+  const FileDescriptor stray(fcntl(OpenForReading("/dev/null").Get(), F_DUPFD, 10));
+  ASSERT_TRUE(stray);
   EXPECT_EQ(RunProgram({"test", {"-e", "/proc/self/fd/" + std::to_string(stray.Get())}}).status, 1);
 
   const auto previous = std::signal(SIGPIPE, SIG_IGN);
@@ -39,6 +40,14 @@ TEST(Process, PassesOnNoStrayDescriptorOrSignalSetting) {
   process->Signal(SIGPIPE);
   EXPECT_EQ(process->Wait(gc_patience), Process::sc_noExitStatus);
   EXPECT_NE(kill(process->Id(), 0), 0) << "not reaped";
+}
+
+// A caller that was started without an input has some file of its own in that place.
+TEST(Process, DoesNotTakeAPrivateDescriptorForAnInheritedStream) {
+  fcntl(STDIN_FILENO, F_SETFD, FD_CLOEXEC);
+  BackgroundProgram test({"test", {"-e", "/proc/self/fd/0"}, {}, gc_inheritedStream});
+  fcntl(STDIN_FILENO, F_SETFD, 0);
+  EXPECT_EQ(test->Wait(gc_patience), 1);
 }
 
 TEST(Process, EndsEvenWhereTheHostReapsEveryChild) {

@@ -1,9 +1,7 @@
 #include "platform/user_preferences.h"
 
-#include <filesystem>
-#include <fstream>
-
 #include "tests/preferences/session.h"
+#include "tests/support/temporary_folder.h"
 
 namespace platform {
 namespace {
@@ -29,16 +27,13 @@ TEST(UserPreferences, LanguagesAreTheUsersListAndThenTheMessagesLocale) {
 
 class CustomPapersTest : public testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(mkdtemp(folder_.data())); }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
-  void Write(const char* text) { std::ofstream(folder_ + "/com.apple.print.custompapers") << text; }
+  void Write(const char* text) { folder_.Write("com.apple.print.custompapers", text); }
   void Expect(const std::vector<CustomPaper>& papers) {
-    ExpectInSession({{"XDG_CONFIG_HOME", folder_}}, CustomPapers, papers);
+    ExpectInSession({{"XDG_CONFIG_HOME", folder_.Path()}}, CustomPapers, papers);
   }
 
  private:
-  std::string folder_ = testing::TempDir() + "papers-XXXXXX";
+  TemporaryFolder folder_;
 };
 
 TEST_F(CustomPapersTest, BadEntriesDoNotLoseTheOthers) {

@@ -1,7 +1,5 @@
 #include "tests/support/private_keyring.h"
 
-#include <unistd.h>
-
 #include <csignal>
 #include <stdexcept>
 
@@ -22,7 +20,15 @@ const std::string& BusAddress() {
   static const BackgroundProgram s_bus({"dbus-daemon",
                                         {"--nofork", "--address", s_address, "--config-file",
                                          s_folder.Write("conf", sc_busPolicy)}});
-  WaitUntil([] { return access(s_folder.Path("bus").c_str(), F_OK) == 0; });
+  // The socket's file is there before the bus listens, and a keyring tries it only once.
+  static const bool s_answers = WaitUntil([] {
+    const platform::Command ping{
+        "dbus-send",
+        {"--bus=" + s_address, "--print-reply", "--dest=org.freedesktop.DBus", "/",
+         "org.freedesktop.DBus.GetId"}};
+    return RunProgram(ping).status == 0;
+  });
+  if (!s_answers) throw std::runtime_error("The bus did not start");
   return s_address;
 }
 
