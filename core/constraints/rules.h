@@ -28,7 +28,8 @@ void CheckCreaseNTo1FoldFaceUpConstraints(Change change);
 void CheckPerfectBindMediaDataConstraints(Change change);
 void CheckPerfectBindTrayConstraints(Change change, PdUniversalTray_e tray);
 
-inline constexpr std::uint16_t gc_noZoom = 100;  // per cent
+inline constexpr std::uint16_t gc_noZoom = 100;              // per cent
+inline constexpr std::uint16_t gc_bypassTrayCapacity = 250;  // sheets
 
 // Rules that try the staples one by one do so in this order. It matters, because a change of the
 // binding side renames a single staple halfway through.

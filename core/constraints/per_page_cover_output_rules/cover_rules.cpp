@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr std::uint16_t sc_bypassTrayCapacity = 250;  // sheets
-
 #define PD_COVER(Side, firstTray)                                                        \
   struct Side##Cover {                                                                   \
     using Tray = Dt##Side##CoverTray;                                                    \
@@ -108,8 +106,8 @@ void ApplyCoverTrayRules(Change change, PdMediaDataConstraint_e bodyMedia) {
   uncovered.SwitchOff<Printed>();
   uncovered.Force(Cover::ProfileIndex::Value_t::kNone);
 
-  if (change.Is(Cover::Tray_e::kMBT) && change.Get<Sheets>() > sc_bypassTrayCapacity)
-    change.Ensure<Sheets>(sc_bypassTrayCapacity);
+  if (change.Is(Cover::Tray_e::kMBT) && change.Get<Sheets>() > gc_bypassTrayCapacity)
+    change.Ensure<Sheets>(gc_bypassTrayCapacity);
   DropProfileThatTrayCannotFeed<Cover>(change);
 }
 
@@ -119,7 +117,7 @@ void ApplyCoverSheetsRules(Change change) {
   if (HasSeveralSheets<Cover>(change)) FeedFromFirstTray<Cover>(change);
   const Guarded several = change.While(HasSeveralSheets<Cover>);
   several.SwitchOff<Printed>();
-  if (change.Get<typename Cover::Sheets>() > sc_bypassTrayCapacity)
+  if (change.Get<typename Cover::Sheets>() > gc_bypassTrayCapacity)
     change.Replace(Cover::Tray_e::kMBT, Cover::sc_firstTray);
   several.Replace(PdLayout_e::kBooklet, PdLayout_e::kNone);
 }

@@ -6,12 +6,10 @@ namespace {
 using enum PdPPSInputSlot_e;
 using enum PdPPSPrintType_e;
 
-constexpr std::uint16_t sc_bypassTrayCapacity = 250;
-
 std::uint16_t SheetCount(const EntryView& entry) { return entry.Data().GetMultiInsertionCount(); }
 
 bool OverfillsBypassTray(const EntryView& entry) {
-  return entry.Is(kMBT) && SheetCount(entry) > sc_bypassTrayCapacity;
+  return entry.Is(kMBT) && SheetCount(entry) > gc_bypassTrayCapacity;
 }
 
 bool IsBookletCover(const EntryChecker& entry) {
@@ -91,7 +89,7 @@ void ApplyInputSlotRules(EntryChecker& entry) {
   }
 
   KeepBookletCoverSingle(entry);
-  if (OverfillsBypassTray(entry)) entry.CorrectSheetCount(sc_bypassTrayCapacity);
+  if (OverfillsBypassTray(entry)) entry.CorrectSheetCount(gc_bypassTrayCapacity);
   if (const auto kind = GetSizeLimitOfTray(entry)) entry.ResolveEntryPaperSizeConstraint(*kind);
   if (entry.IsPrintedSheet() && job.printsOnEnvelopes) entry.Correct(kInsertBlankSheet);
 }

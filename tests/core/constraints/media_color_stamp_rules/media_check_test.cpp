@@ -91,7 +91,7 @@ TEST(MediaCheck, EachFunctionGivesWayJustAboveItsHeaviestPaper) {
 }
 
 TEST(MediaCheck, ThinPaperIsStitchedButNotCreased) {
-  ExpectRuleCases({{.name = "the crease goes",
+  ExpectRuleCases({{.name = "The crease goes",
                     .units = FeederAnd(PdSaddleStitcher_e::kStitcher2),
                     .given = {PdFold_e::kCenterFold, PdStitch_e::k2Positions, PdCrease_e::k1Piece,
                               Weight::kThin},
@@ -120,7 +120,7 @@ TEST(MediaCheck, ChoosingATrayOfEnvelopesEndsWhatNeedsCutSheets) {
       ends("perfect binding", PdPerfectBindMode_e::k3In1),
       ends("image adjustment", PdAutoImageAdjustment_e::kPosition),
       ends("colour validation", PdColorValidation_e::kTrue),
-      {.name = "two-sided and face-down output",
+      {.name = "Two-sided and face-down output",
        .given = SmallFaceUpJob({PdMediaTypeTray2_e::kEnvelope, PdDuplex_e::kTrue,
                                 PdFaceUp_e::kFalse, PdCutMarkDuplex_e::kBothSides}),
        .set = {PdInputSlot_e::kTray2},
@@ -153,24 +153,24 @@ TEST(MediaCheck, ProfileGoesFirstThenTheTrayAndLastTheFunction) {
                          Value<DtMainPaperProfileHeight>(0),
                          PdTargetPaperSize_e::kAuto};
   ExpectRuleCases({
-      {.name = "the tray's own paper replaces the profile's",
+      {.name = "The tray's own paper replaces the profile's",
        .given = With(stapled, heavyProfile),
        .set = {Weight::kNormal},
        .then = noProfile},
-      {.name = "a profile that is being chosen costs the staple",
+      {.name = "A profile that is being chosen costs the staple",
        .given = With(stapled, heavyProfile),
        .set = {PdMainPaperProfileIndex_e{8}},
        .then = {PdInputSlot_e::kAuto, PdStaple_e::kNone}},
-      {.name = "the automatic tray replaces a tray that is too heavy",
+      {.name = "The automatic tray replaces a tray that is too heavy",
        .given = stapled,
        .set = {Weight::kThick10},
        .then = {PdInputSlot_e::kAuto}},
-      {.name = "the staple goes if that is too heavy as well",
+      {.name = "The staple goes if that is too heavy as well",
        .given = With(stapled, {PdMediaWeightAuto_e::kThick9}),
        .set = {Weight::kThick10},
        .then = {PdStaple_e::kNone}},
-      {.name = "the conflict stays if all is locked", .locked = stapled, .set = {Weight::kThick10}},
-      {.name = "a tray that is not in use does not matter",
+      {.name = "The conflict stays if all is locked", .locked = stapled, .set = {Weight::kThick10}},
+      {.name = "A tray that is not in use does not matter",
        .given = stapled,
        .set = {PdMediaWeightTray3_e::kThick10}},
   });
@@ -180,11 +180,11 @@ TEST(MediaCheck, ColorValidationMovesToTheFirstTrayThatWillDo) {
   const Values validated{PdColorValidation_e::kTrue, PdInputSlot_e::kTray2,
                          PdMediaPrepunchedTray1_e::kTrue};
   ExpectRuleCases({
-      {.name = "punched trays are passed over",
+      {.name = "Punched trays are passed over",
        .given = validated,
        .set = {PdMediaPrepunchedTray2_e::kTrue},
        .then = {PdInputSlot_e::kTray3}},
-      {.name = "validation ends if no installed tray will do",
+      {.name = "Validation ends if no installed tray will do",
        .units = Units(PdPaperSources_e::kFeeder),
        .given = With(validated, {PdMediaPrepunchedTray3_e::kTrue}),
        .set = {PdMediaPrepunchedTray2_e::kTrue},

@@ -14,55 +14,55 @@ SettingValue Profile(std::uint16_t id) {
 
 TEST(CoverRules, ACoverNeedsCollatedSetsOfWholeSheets) {
   for (const SettingValue& cover : std::vector<SettingValue>{Front::kTray3, Back::kMBT}) {
-    ExpectExclusions({.name = "a cover", .set = {cover}},
+    ExpectExclusions({.name = "A cover", .set = {cover}},
                      {PdLayout_e::kAdhBinding, PdLayout_e::k2in1, PdLayout_e::k4in1Horizontal,
                       PdLayout_e::k4in1Vertical, PdSeparation_e::kTrue, PdCollate_e::kGroup},
                      {PdLayout_e::kBooklet, PdLayout_e::k2Repeat, PdPosterPrint_e::kCentral});
-    ExpectExclusions({.name = "a cover on a PDF", .printer = gc_pdfPrinter, .set = {cover}},
+    ExpectExclusions({.name = "A cover on a PDF", .printer = gc_pdfPrinter, .set = {cover}},
                      {PdPosterPrint_e::kCentral});
   }
 }
 
 TEST(CoverRules, TraySheetsPrintAndProfileKeepInStep) {
   ExpectRuleCases({
-      {.name = "several sheets switch the cover on",
+      {.name = "Several sheets switch the cover on",
        .set = {Value<DtFrontSheets>(2), Value<DtBackSheets>(2), Value<DtPIFrontSheets>(2),
                Value<DtPIBackSheets>(2)},
        .then = {Front::kTray1, Back::kTray1, PIFront::kPITray1, PIBack::kPITray1}},
-      {.name = "so does a profile",
+      {.name = "So does a profile",
        .set = {Profile<DtBackCoverPaperProfileIndex>(7),
                Profile<DtPIFrontCoverPaperProfileIndex>(7)},
        .then = {Back::kTray1, PIFront::kPITray1}},
-      {.name = "so does printing", .set = {PdBackCoverPrinted_e::kTrue}, .then = {Back::kTray1}},
-      {.name = "a printed cover is one sheet, even if more are asked for with it",
+      {.name = "So does printing", .set = {PdBackCoverPrinted_e::kTrue}, .then = {Back::kTray1}},
+      {.name = "A printed cover is one sheet, even if more are asked for with it",
        .given = {Front::kTray2},
        .locked = {Value<DtFrontSheets>(3)},
        .set = {PdFrontCoverPrinted_e::kTrue},
        .then = {Value<DtFrontSheets>(1)}},
-      {.name = "several sheets are not printed and make no booklet",
+      {.name = "Several sheets are not printed and make no booklet",
        .given = {Front::kTray2, PdFrontCoverPrinted_e::kTrue, PdLayout_e::kBooklet},
        .set = {Value<DtFrontSheets>(3)},
        .then = {PdFrontCoverPrinted_e::kFalse, PdLayout_e::kNone}},
-      {.name = "switching off resets the rest",
+      {.name = "Switching off resets the rest",
        .given = {Back::kTray2, PdBackCoverPrinted_e::kTrue,
                  Profile<DtBackCoverPaperProfileIndex>(7)},
        .set = {Back::kNone},
        .then = {PdBackCoverPrinted_e::kFalse, Profile<DtBackCoverPaperProfileIndex>(0)}},
-      {.name = "a lock saves the printing, but neither sheets nor profile",
+      {.name = "A lock saves the printing, but neither sheets nor profile",
        .locked = {Value<DtFrontSheets>(3), PdFrontCoverPrinted_e::kTrue,
                   Profile<DtFrontCoverPaperProfileIndex>(7)},
        .set = {Front::kNone},
        .then = {Value<DtFrontSheets>(1), Profile<DtFrontCoverPaperProfileIndex>(0)}},
-      {.name = "nor those of an inserted cover",
+      {.name = "Nor those of an inserted cover",
        .locked = {Value<DtPIBackSheets>(3), Profile<DtPIBackCoverPaperProfileIndex>(7)},
        .set = {PIBack::kNone},
        .then = {Value<DtPIBackSheets>(1), Profile<DtPIBackCoverPaperProfileIndex>(0)}},
-      {.name = "the bypass tray caps the sheets",
+      {.name = "The bypass tray caps the sheets",
        .given = {Front::kTray1, Value<DtFrontSheets>(251)},
        .set = {Front::kMBT},
        .then = {Value<DtFrontSheets>(250)}},
-      {.name = "it takes a full load", .given = {Back::kMBT}, .set = {Value<DtBackSheets>(250)}},
-      {.name = "and is left for more",
+      {.name = "It takes a full load", .given = {Back::kMBT}, .set = {Value<DtBackSheets>(250)}},
+      {.name = "And is left for more",
        .given = {Back::kMBT},
        .set = {Value<DtBackSheets>(251)},
        .then = {Back::kTray1}},
@@ -71,7 +71,7 @@ TEST(CoverRules, TraySheetsPrintAndProfileKeepInStep) {
 
 TEST(CoverRules, APerfectBindingEnclosesCoversInABlankFromTheBinder) {
   for (const SettingValue& cover : std::vector<SettingValue>{Front::kTray3, PIBack::kPITray2})
-    ExpectRuleCases({{.name = "even against a lock on the binder's tray",
+    ExpectRuleCases({{.name = "Even against a lock on the binder's tray",
                       .given = {PdPerfectBindMode_e::k2In1},
                       .locked = {PdPerfectBindTray_e::kTray2},
                       .set = {cover},
@@ -80,11 +80,11 @@ TEST(CoverRules, APerfectBindingEnclosesCoversInABlankFromTheBinder) {
 
 TEST(CoverRules, EnvelopesTakeNoCover) {
   ExpectRuleCases({
-      {.name = "the job leaves the envelopes",
+      {.name = "The job leaves the envelopes",
        .given = {PdInputSlot_e::kTray2, PdMediaTypeTray2_e::kEnvelope},
        .set = {Back::kTray1},
        .then = {PdInputSlot_e::kAuto}},
-      {.name = "unless their tray is being chosen too",
+      {.name = "Unless their tray is being chosen too",
        .given = {PdMediaTypeTray2_e::kEnvelope, Value<DtFrontSheets>(3)},
        .locked = {PdInputSlot_e::kTray2},
        .set = {Front::kTray1},
@@ -108,24 +108,24 @@ TEST(CoverRules, AProfileGoesIfItsTrayCannotFeedIt) {
       Value<DtPIBackCoverPaperProfileHeight>(4'200'000)};
   const auto coverFeeder = Units(PdPostInserter_e::kCoverFeeder, PdStapler_e::kStapler);
   ExpectRuleCases({
-      {.name = "the bypass tray cannot feed Statement by its long edge",
+      {.name = "The bypass tray cannot feed Statement by its long edge",
        .given = longEdge,
        .set = {Front::kMBT},
        .then = {Profile<DtFrontCoverPaperProfileIndex>(0)}},
-      {.name = "but by its short edge",
+      {.name = "But by its short edge",
        .given = statementFed(PdFeedDir_e::kShortEdge),
        .set = {Front::kMBT}},
-      {.name = "the first tray can", .given = longEdge, .set = {Front::kTray1}},
-      {.name = "a size that is being chosen keeps its profile",
+      {.name = "The first tray can", .given = longEdge, .set = {Front::kTray1}},
+      {.name = "A size that is being chosen keeps its profile",
        .given = longEdge,
        .locked = {statement},
        .set = {Front::kMBT}},
-      {.name = "the cover feeder's first tray is too short for A3",
+      {.name = "The cover feeder's first tray is too short for A3",
        .units = coverFeeder,
        .given = insertedA3,
        .set = {PIBack::kPITray1},
        .then = {Profile<DtPIBackCoverPaperProfileIndex>(0)}},
-      {.name = "its second is not",
+      {.name = "Its second is not",
        .units = coverFeeder,
        .given = insertedA3,
        .set = {PIBack::kPITray2}},
@@ -147,11 +147,11 @@ TEST(CoverRules, AnInsertedCoverEndsWhatLiesInFrontOfTheInserter) {
     const auto on = [&](const char* name, auto... units) {
       return RuleCase{.name = name, .units = Units(units...), .set = {cover}};
     };
-    ExpectExclusions({.name = "any line", .set = {cover}},
+    ExpectExclusions({.name = "Any line", .set = {cover}},
                      {PdLayout_e::kAdhBinding, PdSeparation_e::kTrue, PdPostcardFullBleed_e::kTrue,
                       kRelayUnit3ASub, PdThirdPartyFinisherMiddleMode_e::kTrue},
                      inFrontOfCoverFeeder);
-    ExpectExclusions({.name = "a PDF", .printer = gc_pdfPrinter, .set = {cover}},
+    ExpectExclusions({.name = "A PDF", .printer = gc_pdfPrinter, .set = {cover}},
                      {PdPosterPrint_e::kCentral});
     ExpectExclusions(on("cover feeder", feeder), inFrontOfCoverFeeder,
                      {kStaplerMain, kStaplerSub, kOpenStacker, PdFold_e::kMultiLetterFold});

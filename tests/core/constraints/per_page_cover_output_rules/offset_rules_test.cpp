@@ -9,31 +9,31 @@ TEST(OffsetRules, ModesAndCountsKeepInStep) {
   const auto copies = Value<DtOffsetCopiesCount>;
   const auto pages = Value<DtOffsetPagesCount>;
   ExpectRuleCases({
-      {.name = "a count of pages switches both on",
+      {.name = "A count of pages switches both on",
        .set = {pages(4)},
        .then = {Copies::kTrue, Pages::kTrue}},
-      {.name = "and ends a count of copies, even a locked one",
+      {.name = "And ends a count of copies, even a locked one",
        .given = {Copies::kTrue},
        .locked = {copies(3)},
        .set = {pages(4)},
        .then = {Pages::kTrue, copies(1)}},
-      {.name = "so does offset by pages",
+      {.name = "So does offset by pages",
        .given = {Copies::kTrue, copies(3)},
        .set = {Pages::kTrue},
        .then = {copies(1)}},
-      {.name = "a count of copies switches on their offset alone",
+      {.name = "A count of copies switches on their offset alone",
        .set = {copies(3)},
        .then = {Copies::kTrue}},
-      {.name = "and ends that by pages, even a locked one",
+      {.name = "And ends that by pages, even a locked one",
        .given = {Copies::kTrue, pages(4)},
        .locked = {Pages::kTrue},
        .set = {copies(3)},
        .then = {Pages::kFalse, pages(1)}},
-      {.name = "switching off resets everything",
+      {.name = "Switching off resets everything",
        .given = {Copies::kTrue, Pages::kTrue, copies(3), pages(4)},
        .set = {Copies::kFalse},
        .then = {Pages::kFalse, copies(1), pages(1)}},
-      {.name = "a count of one changes nothing",
+      {.name = "A count of one changes nothing",
        .given = {Copies::kTrue, Pages::kTrue, pages(4)},
        .set = {pages(1), copies(1)}},
   });
@@ -41,7 +41,7 @@ TEST(OffsetRules, ModesAndCountsKeepInStep) {
 
 TEST(OffsetRules, OnlyLooseFlatSheetsAreOffset) {
   using enum PdFold_e;
-  RuleCase offset{.name = "offset", .set = {Copies::kTrue}};
+  RuleCase offset{.name = "Offset", .set = {Copies::kTrue}};
   ExpectExclusions(
       offset,
       {PdPostcardFullBleed_e::kTrue, kLetterFold, kZigZag, kDoubleParallel, kGateFold,
@@ -56,26 +56,26 @@ TEST(OffsetRules, OnlyLooseFlatSheetsAreOffset) {
 
 TEST(OffsetRules, ThePaperMustSuit) {
   ExpectRuleCases({
-      {.name = "cards are too small to offset",
+      {.name = "Cards are too small to offset",
        .units = Units(PdStapler_e::kStapler),
        .given = {PdPageSize_e::kA6},
        .set = {Copies::kTrue},
        .then = {PdTargetPaperSize_e::kA4}},
-      {.name = "envelopes whose tray is being chosen are not offset",
+      {.name = "Envelopes whose tray is being chosen are not offset",
        .given = {PdMediaTypeTray2_e::kEnvelope},
        .locked = {PdInputSlot_e::kTray2},
        .set = {Pages::kTrue},
        .then = {Pages::kFalse}},
-      {.name = "nor do they get a header page",
+      {.name = "Nor do they get a header page",
        .given = {PdMediaTypeTray2_e::kEnvelope},
        .locked = {PdInputSlot_e::kTray2},
        .set = {PdHeaderPage_e::kMBT},
        .then = {PdHeaderPage_e::kOff}},
-      {.name = "otherwise the job leaves them",
+      {.name = "Otherwise the job leaves them",
        .given = {PdInputSlot_e::kTray2, PdMediaTypeTray2_e::kEnvelope},
        .set = {PdHeaderPage_e::kAuto},
        .then = {PdInputSlot_e::kAuto}},
-      {.name = "the header page's own tray is not judged",
+      {.name = "The header page's own tray is not judged",
        .given = {PdMediaTypeTray2_e::kEnvelope},
        .set = {PdHeaderPage_e::kTray2}},
   });

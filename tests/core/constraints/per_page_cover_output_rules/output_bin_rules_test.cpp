@@ -112,27 +112,27 @@ TEST(OutputBinRules, ByWhereTheUnitsStand) {
 
 TEST(OutputBinRules, ABinAsksForWhatItNeeds) {
   ExpectRuleCases({
-      {.name = "the folder's bin needs a small fold, which closes inward face up",
+      {.name = "The folder's bin needs a small fold, which closes inward face up",
        .set = {kMultiFoldSub},
        .then = {PdFold_e::kLetterFold, PdFaceUp_e::kTrue}},
-      {.name = "any will do", .given = {PdFold_e::kGateFold}, .set = {kMultiFoldSub}},
-      {.name = "a finisher's bin needs the finisher",
+      {.name = "Any will do", .given = {PdFold_e::kGateFold}, .set = {kMultiFoldSub}},
+      {.name = "A finisher's bin needs the finisher",
        .set = {kThirdPartyFinisher, kThirdPartyFinisherMiddle},
        .then = {PdThirdPartyFinisherMode_e::kTrue, PdThirdPartyFinisherMiddleMode_e::kTrue}},
-      {.name = "the first relay unit takes one-sided sheets face up",
+      {.name = "The first relay unit takes one-sided sheets face up",
        .set = {kRelayUnit3ASub},
        .then = {PdFaceUp_e::kTrue}},
-      {.name = "two-sided ones either way", .given = {PdDuplex_e::kTrue}, .set = {kRelayUnit3ASub}},
-      {.name = "a stacker takes no cards",
+      {.name = "Two-sided ones either way", .given = {PdDuplex_e::kTrue}, .set = {kRelayUnit3ASub}},
+      {.name = "A stacker takes no cards",
        .units = Units(PdStacker_e::kStacker),
        .given = {PdPageSize_e::kA6},
        .set = {kStacker1Main},
        .then = {PdTargetPaperSize_e::kA4}},
-      {.name = "nor envelopes",
+      {.name = "Nor envelopes",
        .given = {PdMediaTypeAuto_e::kEnvelope},
        .set = {kStacker2Main},
        .then = {PdMediaTypeAuto_e::kNoSet}},
-      {.name = "the bin gives way to a tray that is being chosen",
+      {.name = "The bin gives way to a tray that is being chosen",
        .given = {PdMediaTypeTray2_e::kEnvelope},
        .locked = {PdInputSlot_e::kTray2},
        .set = {kMultiFoldMain},
@@ -141,20 +141,20 @@ TEST(OutputBinRules, ABinAsksForWhatItNeeds) {
 }
 
 TEST(OutputBinRules, OtherOutputSettingsMoveTheBin) {
-  ExpectMovedToAuto(sc_withoutPile, {.name = "pile", .set = {PdPile_e::kTrue}});
-  ExpectMovedToAuto(sc_subBins, {.name = "offset copies", .set = {PdOffsetCopies_e::kTrue}});
-  ExpectMovedToAuto(sc_subBins, {.name = "offset pages",
+  ExpectMovedToAuto(sc_withoutPile, {.name = "Pile", .set = {PdPile_e::kTrue}});
+  ExpectMovedToAuto(sc_subBins, {.name = "Offset copies", .set = {PdOffsetCopies_e::kTrue}});
+  ExpectMovedToAuto(sc_subBins, {.name = "Offset pages",
                                  .given = {PdOffsetCopies_e::kTrue},
                                  .set = {PdOffsetPages_e::kTrue}});
   ExpectMovedToAuto({kMultiFoldSub, kRelayUnit3ASub},
-                    {.name = "finisher", .set = {PdThirdPartyFinisherMode_e::kTrue}});
+                    {.name = "Finisher", .set = {PdThirdPartyFinisherMode_e::kTrue}});
   ExpectMovedToAuto({kThirdPartyFinisher},
-                    {.name = "no finisher", .set = {PdThirdPartyFinisherMode_e::kFalse}});
+                    {.name = "No finisher", .set = {PdThirdPartyFinisherMode_e::kFalse}});
   ExpectMovedToAuto({kThirdPartyFinisherMiddle},
-                    {.name = "none midway", .set = {PdThirdPartyFinisherMiddleMode_e::kFalse}});
+                    {.name = "None midway", .set = {PdThirdPartyFinisherMiddleMode_e::kFalse}});
   ExpectMovedToAuto(
       {kStacker1Main, kStacker1Sub, kSaddleSub, kMultiFoldSub, kRelayUnit3ASub, kRelayUnit3BSub},
-      {.name = "midway", .units = sc_longLine, .set = {PdThirdPartyFinisherMiddleMode_e::kTrue}});
+      {.name = "Midway", .units = sc_longLine, .set = {PdThirdPartyFinisherMiddleMode_e::kTrue}});
 }
 
 TEST(OutputBinRules, AFinisherReplacesThePrintersOwnFinishing) {
@@ -173,8 +173,8 @@ TEST(OutputBinRules, AFinisherReplacesThePrintersOwnFinishing) {
                                          PdPerfectBindMode_e::kBlank,
                                          PdPIFrontCoverTray_e::kPITray1,
                                          PdPIBackCoverTray_e::kPITray2};
-  const RuleCase middle{.name = "midway", .set = {PdThirdPartyFinisherMiddleMode_e::kTrue}};
-  RuleCase last{.name = "last", .set = {PdThirdPartyFinisherMode_e::kTrue}};
+  const RuleCase middle{.name = "Midway", .set = {PdThirdPartyFinisherMiddleMode_e::kTrue}};
+  RuleCase last{.name = "Last", .set = {PdThirdPartyFinisherMode_e::kTrue}};
   ExpectExclusions(middle, byEither);
   ExpectExclusions(middle, byMiddle);
   ExpectExclusions(last, byEither, byMiddle);

@@ -14,29 +14,29 @@ SettingValue PageForms(const PdFormList_t& forms) {
 
 TEST(OutputMethodRules, OnlyAJobThatIsPrintedHasAPrintMode) {
   for (const PdOutputMethod_e method : {kHold, kHoldNoRip, kSaveInUB, kSecure, kForm})
-    ExpectExclusions({.name = "stored", .set = {method}},
+    ExpectExclusions({.name = "Stored", .set = {method}},
                      {Mode::kProofMode, Mode::kProofMode1st, Mode::kWait, Mode::kSpool});
   for (const PdOutputMethod_e method : {kHoldPrint, kSaveInUBAndP})
-    ExpectExclusions({.name = "stored and printed", .set = {method}}, {Mode::kSpool},
+    ExpectExclusions({.name = "Stored and printed", .set = {method}}, {Mode::kSpool},
                      {Mode::kProofMode, Mode::kWait});
-  ExpectExclusions({.name = "printed", .set = {kPrint}}, {}, {Mode::kSpool});
+  ExpectExclusions({.name = "Printed", .set = {kPrint}}, {}, {Mode::kSpool});
 
   for (const Mode mode : {Mode::kProofMode, Mode::kProofMode1st, Mode::kWait})
-    ExpectExclusions({.name = "paused", .set = {mode}},
+    ExpectExclusions({.name = "Paused", .set = {mode}},
                      {kHold, kHoldNoRip, kSaveInUB, kSecure, kForm}, {kHoldPrint, kSaveInUBAndP});
-  ExpectExclusions({.name = "spooled", .set = {Mode::kSpool}}, {kHoldPrint, kSaveInUBAndP, kForm});
+  ExpectExclusions({.name = "Spooled", .set = {Mode::kSpool}}, {kHoldPrint, kSaveInUBAndP, kForm});
 }
 
 TEST(OutputMethodRules, AJobStopsInThePrinterToHaveItsColoursValidated) {
   const SettingValue validated = PdColorValidation_e::kTrue;
   ExpectRuleCases({
-      {.name = "it waits", .given = {validated}, .set = {kHoldPrint}, .then = {Mode::kWait}},
-      {.name = "or is held", .given = {validated}, .set = {Mode::kPrint}, .then = {kHold}},
-      {.name = "either will do", .given = {validated}, .set = {Mode::kWait}},
+      {.name = "It waits", .given = {validated}, .set = {kHoldPrint}, .then = {Mode::kWait}},
+      {.name = "Or is held", .given = {validated}, .set = {Mode::kPrint}, .then = {kHold}},
+      {.name = "Either will do", .given = {validated}, .set = {Mode::kWait}},
   });
   for (const SettingValue& other :
        std::vector<SettingValue>{kForm, Mode::kProofMode, Mode::kProofMode1st, Mode::kSpool})
-    ExpectExclusions({.name = "no validation", .set = {other}}, {PdColorValidation_e::kTrue});
+    ExpectExclusions({.name = "No validation", .set = {other}}, {PdColorValidation_e::kTrue});
 }
 
 TEST(OutputMethodRules, WhatAStoredJobCannotHave) {
@@ -45,11 +45,11 @@ TEST(OutputMethodRules, WhatAStoredJobCannotHave) {
   const std::vector<SettingValue> none{PdJobForm_e::kNone, PdPrepend_e::kNone, PdAppend_e::kNone,
                                        PageForms({})};
   ExpectRuleCases({
-      {.name = "a form takes no forms", .given = forms, .set = {kForm}, .then = none},
-      {.name = "nor does an unrendered job", .given = forms, .set = {kHoldNoRip}, .then = none},
-      {.name = "a rendered one does", .given = forms, .set = {kHold}},
+      {.name = "A form takes no forms", .given = forms, .set = {kForm}, .then = none},
+      {.name = "Nor does an unrendered job", .given = forms, .set = {kHoldNoRip}, .then = none},
+      {.name = "A rendered one does", .given = forms, .set = {kHold}},
   });
-  ExpectExclusions({.name = "saved and printed", .set = {kSaveInUBAndP}},
+  ExpectExclusions({.name = "Saved and printed", .set = {kSaveInUBAndP}},
                    {PdBookletSplitting_e::kTrue});
 }
 

@@ -14,8 +14,8 @@ TEST(SheetOrderRules, FinishingNeedsSheetsFaceDownAndInOrder) {
   const std::vector<Excludable> byEither{PdPunch_e::k2Holes, kZFold, PdChapterMode_e::kTrue,
                                          PdRingBinding_e::kTrue,
                                          PdThirdPartyFinisherMiddleMode_e::kTrue};
-  const RuleCase faceUp{.name = "face up", .set = {sc_faceUp}};
-  RuleCase reversed{.name = "last page first", .given = {sc_faceUp}, .set = {sc_lastPageFirst}};
+  const RuleCase faceUp{.name = "Face up", .set = {sc_faceUp}};
+  RuleCase reversed{.name = "Last page first", .given = {sc_faceUp}, .set = {sc_lastPageFirst}};
   ExpectExclusions(faceUp, byEither, {PdStaple_e::k1Staple, kGateFold});
   ExpectExclusions(faceUp, {PdPerfectBindMode_e::kBlank});
   ExpectExclusions(reversed, byEither, {PdPerfectBindMode_e::kBlank, kLetterFold});
@@ -26,47 +26,47 @@ TEST(SheetOrderRules, FinishingNeedsSheetsFaceDownAndInOrder) {
 
 TEST(SheetOrderRules, BooksAndFoldsFollowFaceAndOrder) {
   ExpectRuleCases({
-      {.name = "flat sheets last page first lie face up",
+      {.name = "Flat sheets last page first lie face up",
        .set = {sc_lastPageFirst},
        .then = {sc_faceUp}},
-      {.name = "a booklet face up comes last page first",
+      {.name = "A booklet face up comes last page first",
        .given = {PdLayout_e::kBooklet},
        .set = {sc_faceUp},
        .then = {sc_lastPageFirst}},
-      {.name = "and in page order face down",
+      {.name = "And in page order face down",
        .given = {PdLayout_e::kAdhBinding, sc_faceUp, sc_lastPageFirst},
        .set = {sc_inPageOrder},
        .then = {sc_faceDown}},
-      {.name = "a fold closes outward face down",
+      {.name = "A fold closes outward face down",
        .given = {kGateFold, sc_faceUp},
        .set = {sc_faceDown},
        .then = {kOutside}},
-      {.name = "and inward face up",
+      {.name = "And inward face up",
        .given = {kGateFold, kOutside},
        .set = {sc_faceUp},
        .then = {kInside}},
-      {.name = "an inward multi fold face up needs the last page first",
+      {.name = "An inward multi fold face up needs the last page first",
        .given = {kMultiLetterFold},
        .set = {sc_faceUp},
        .then = {sc_lastPageFirst}},
-      {.name = "or else divided sets",
+      {.name = "Or else divided sets",
        .given = {kMultiLetterFold, sc_faceUp, sc_lastPageFirst},
        .set = {sc_inPageOrder},
        .then = {PdDivideOutput_e::kTrue}},
-      {.name = "and without them the last page first again",
+      {.name = "And without them the last page first again",
        .given = {kMultiLetterFold, sc_faceUp, PdDivideOutput_e::kTrue},
        .set = {PdDivideOutput_e::kFalse},
        .then = {sc_lastPageFirst}},
-      {.name = "face down in page order it closes outward",
+      {.name = "Face down in page order it closes outward",
        .given = {kMultiLetterFold, sc_lastPageFirst, PdCreaseSide_e::kBack},
        .set = {sc_inPageOrder},
        .then = {kOutside}},
-      {.name = "creased it does so in any case",
+      {.name = "Creased it does so in any case",
        .given = {kMultiLetterFold, sc_faceUp, sc_lastPageFirst, PdCrease_e::k2Pieces},
        .locked = {PdCreaseSide_e::kFront},
        .set = {sc_inPageOrder},
        .then = {kOutside, sc_faceDown}},
-      {.name = "last page first it closes inward",
+      {.name = "Last page first it closes inward",
        .given = {kMultiLetterFold, kOutside, PdCreaseSide_e::kBack},
        .set = {sc_lastPageFirst},
        .then = {kInside, sc_faceUp}},
@@ -75,16 +75,16 @@ TEST(SheetOrderRules, BooksAndFoldsFollowFaceAndOrder) {
 
 TEST(SheetOrderRules, NotEverySheetCanBeTurnedFaceDown) {
   ExpectRuleCases({
-      {.name = "the first relay unit's bin lies in front of the turn",
+      {.name = "The first relay unit's bin lies in front of the turn",
        .given = {sc_faceUp, PdOutputBin_e::kRelayUnit3ASub},
        .set = {sc_faceDown},
        .then = {PdOutputBin_e::kAuto}},
-      {.name = "the engine turns what is too heavy for the relay unit",
+      {.name = "The engine turns what is too heavy for the relay unit",
        .units = Units(PdRelayUnit_e::kRelay1),
        .given = {sc_faceUp, PdMediaWeightAuto_e::kThick9},
        .set = {sc_faceDown},
        .then = {PdDuplex_e::kTrue}},
-      {.name = "envelopes whose tray is being chosen stay face up",
+      {.name = "Envelopes whose tray is being chosen stay face up",
        .given = {sc_faceUp, PdMediaTypeTray2_e::kEnvelope},
        .locked = {PdInputSlot_e::kTray2},
        .set = {sc_faceDown},
@@ -93,7 +93,7 @@ TEST(SheetOrderRules, NotEverySheetCanBeTurnedFaceDown) {
 }
 
 TEST(SheetOrderRules, GroupedCopiesMakeNoSets) {
-  RuleCase grouped{.name = "grouped", .set = {PdCollate_e::kGroup}};
+  RuleCase grouped{.name = "Grouped", .set = {PdCollate_e::kGroup}};
   ExpectExclusions(
       grouped,
       {PdLayout_e::k2in1, PdLayout_e::k4in1Vertical, PdNUpCount_e::k16Reverse, kMultiLetterFold,
@@ -108,21 +108,21 @@ TEST(SheetOrderRules, DividedOutput) {
   const SettingValue divided = PdDivideOutput_e::kTrue;
   const SettingValue fivePages = Value<DtDivideOutputPages>(5);
   const SettingValue onePage = Value<DtDivideOutputPages>(1);
-  ExpectExclusions({.name = "stapled and collated",
+  ExpectExclusions({.name = "Stapled and collated",
                     .printer = gc_pdfPrinter,
                     .given = {PdStaple_e::k2Staples},
                     .set = {divided}},
                    {PdSeparation_e::kTrue, PdCollate_e::kGroup, PdPosterPrint_e::kCentral});
   ExpectRuleCases({
-      {.name = "loose sheets get a staple", .set = {divided}, .then = {PdStaple_e::k1Staple}},
-      {.name = "a multi fold needs none", .given = {kMultiCenterFold}, .set = {divided}},
-      {.name = "a count stands while output is divided", .given = {divided}, .set = {fivePages}},
-      {.name = "but does not divide it", .set = {fivePages}, .then = {onePage}},
-      {.name = "nor stand in one change with it",
+      {.name = "Loose sheets get a staple", .set = {divided}, .then = {PdStaple_e::k1Staple}},
+      {.name = "A multi fold needs none", .given = {kMultiCenterFold}, .set = {divided}},
+      {.name = "A count stands while output is divided", .given = {divided}, .set = {fivePages}},
+      {.name = "But does not divide it", .set = {fivePages}, .then = {onePage}},
+      {.name = "Nor stand in one change with it",
        .locked = {divided},
        .set = {fivePages},
        .then = {PdDivideOutput_e::kFalse, onePage}},
-      {.name = "and goes with it",
+      {.name = "And goes with it",
        .given = {divided, fivePages},
        .set = {PdDivideOutput_e::kFalse},
        .then = {onePage}},
