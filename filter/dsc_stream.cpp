@@ -167,11 +167,15 @@ void DscStream::FollowJob(std::string_view keyword, std::string_view arguments) 
     inSetup_ = true;
   } else if (keyword == "%%BeginFeature:" && inSetup_) {
     HoldBlockIfPending(arguments);
-  } else if (keyword == "%%EndSetup") {
+  } else if (keyword == "%%EndSetup" ||
+             (inSetup_ && (keyword == "%%Page:" || keyword == "%%Trailer"))) {
+    // A job may leave out the end of its set-up section, which then ends where the pages or the
+    // trailer begin: no feature of the pages is replaced, and none goes into a page.
     for (PendingFeature& pending : features_)
       if (!pending.written) WriteFeature(pending);
     features_.clear();
-  } else if (keyword == "%%Page:" && !inSetup_) {
+    inSetup_ = false;
+  } else if (keyword == "%%Page:") {
     features_.clear();  // The set-up section precedes the pages, so this job has none.
   }
 }

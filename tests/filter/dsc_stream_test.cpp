@@ -46,6 +46,18 @@ TEST(DscStream, InsertsAndReplacesWithEveryKindOfLineEnd) {
   }
 }
 
+TEST(DscStream, EndsASetUpSectionWithoutItsEndWhereThePagesOrTheTrailerBegin) {
+  for (const std::string end : {"\n", "\r\n"}) {
+    const std::string stale = "%%BeginFeature: *Duplex False" + end + "%%EndFeature" + end;
+    const std::string start = "%%EndComments" + end + "%%BeginSetup" + end;
+    for (const std::string next : {"%%Page: 1 1", "%%Trailer"}) {
+      const std::string rest = next + end + stale + "%%EndSetup" + end + "%%EOF" + end;
+      ExpectRewritten(start + stale + "setup" + end + rest,
+                      sc_comments + start + sc_duplex + "setup" + end + sc_punch + rest);
+    }
+  }
+}
+
 TEST(DscStream, ActsOnALastLineWithoutAnEnd) {
   ExpectRewritten("%%EndComment", sc_comments + "%%EndComment");
   ExpectRewritten("%%BeginSetup\n%%BeginFeature:*Punch 2holes\n%%EndFeature",

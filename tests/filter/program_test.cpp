@@ -69,6 +69,23 @@ TEST(JobFilter, WritesTheSameWholeJobBetweenFilesAndPipes) {
   }
 }
 
+// The printer description's default duplex leaves a feature pending, which belongs to the set-up.
+TEST(JobFilter, EndsASetUpSectionWithoutItsEndAtTheFirstPage) {
+  for (const std::string end : {"\n", "\r\n"}) {
+    const std::string endSetup = "%%EndSetup" + end, page = "%%Page: 1 1" + end;
+    const auto job = [&](const std::string& setupEnd) {
+      return "%!PS-Adobe-3.0" + end + "%%Pages: 1" + end + "%%EndComments" + end + "%%BeginSetup" +
+             end + "setup" + end + setupEnd + page + "%%BeginFeature: *ZRDuplex False" + end +
+             "page-level" + end + "%%EndFeature" + end + "showpage" + end + "%%Trailer" + end +
+             "%%EOF" + end;
+    };
+    std::string expected = RunScript("filter", job(endSetup)).output;
+    const std::size_t at = expected.find(endSetup + page + "%%BeginFeature: *ZRDuplex False");
+    ASSERT_NE(at, expected.npos);
+    EXPECT_TRUE(RunScript("filter", job("")).output == expected.erase(at, endSetup.size()));
+  }
+}
+
 TEST(JobFilter, WrapsInputThatIsNoPostScriptAndWritesNothingForNone) {
   const std::string input = BinaryPages() + "\n%%";
   const ProgramResult result = RunScript("filter", input);
