@@ -71,12 +71,17 @@ std::vector<std::string> PreferredLanguages() {
     const auto language = locale.substr(0, locale.find_first_of(".@"));
     if (!language.empty()) languages.emplace_back(language);
   };
-  for (auto rest = Environment("LANGUAGE"); !rest.empty();) {
-    const auto entry = rest.substr(0, rest.find(':'));
-    add(entry);
-    rest.remove_prefix(std::min(entry.size() + 1, rest.size()));
+  const auto messages = MessagesLocale();
+  // As in every other program of the desktop: under the locale C or POSIX, which is also what no
+  // variable set means, messages are untranslated whatever LANGUAGE lists. C.UTF-8 is not C.
+  if (!messages.empty() && messages != "C" && messages != "POSIX") {
+    for (auto rest = Environment("LANGUAGE"); !rest.empty();) {
+      const auto entry = rest.substr(0, rest.find(':'));
+      add(entry);
+      rest.remove_prefix(std::min(entry.size() + 1, rest.size()));
+    }
   }
-  add(MessagesLocale());
+  add(messages);
   return languages;
 }
 

@@ -11,7 +11,8 @@ namespace platform {
 // True unless the user's locale measures in inches.
 bool UsesMetricSystem();
 
-// Language identifiers such as "de" or "zh_TW", the most wanted first.
+// Language identifiers such as "de" or "zh_TW", the most wanted first: those of LANGUAGE, unless
+// the messages locale is C or POSIX, and then the messages locale itself.
 std::vector<std::string> PreferredLanguages();
 
 struct CustomPaper {

@@ -30,7 +30,8 @@ TEST(UserDefaults, TabsStartInAJapaneseFontButAreNotRepairedToIt) {
     return std::string(record.Member<DtTab1FontName>().View()) + ", " +
            record.Member<DtTab2FontName>().Val();
   };
-  ExpectInSession({{"LANGUAGE", "nl:ja"}}, fontsAfterDamageToTheFirst, "ArialMT, Ryumin-Light");
+  ExpectInSession({{"LANGUAGE", "nl:ja"}, {"LANG", "nl_NL.UTF-8"}}, fontsAfterDamageToTheFirst,
+                  "ArialMT, Ryumin-Light");
 }
 
 }  // namespace
