@@ -25,6 +25,10 @@ PendingEvent PendingEvent::WhenReadable(int descriptor, Handler handler) {
           std::move(handler)};
 }
 
+PendingEvent PendingEvent::After(std::chrono::milliseconds delay, Handler handler) {
+  return {g_timeout_source_new(static_cast<unsigned>(delay.count())), CallOnce, std::move(handler)};
+}
+
 PendingEvent PendingEvent::WhenIdle(Handler handler) {
   return {g_idle_source_new(), CallOnce, std::move(handler)};
 }

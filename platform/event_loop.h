@@ -3,6 +3,7 @@
 
 #include <glib.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -16,6 +17,7 @@ class PendingEvent {
   using Handler = std::function<void()>;
 
   static PendingEvent WhenReadable(int descriptor, Handler handler);
+  static PendingEvent After(std::chrono::milliseconds delay, Handler handler);
   // After every event that is waiting already.
   static PendingEvent WhenIdle(Handler handler);
 

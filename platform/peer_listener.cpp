@@ -4,23 +4,6 @@
 #include <unistd.h>
 
 namespace platform {
-namespace {
-
-struct Handshake {
-  GLibPointer<GCancellable> abandoned;
-  std::function<void(std::unique_ptr<PeerConnection>)> onAdmitted;
-};
-
-void FinishHandshake(GObject*, GAsyncResult* result, void* data) {
-  const std::unique_ptr<Handshake> handshake(static_cast<Handshake*>(data));
-  GLibPointer<GDBusConnection> opened(g_dbus_connection_new_finish(result, nullptr));
-  if (!opened) return;
-  auto connection = std::make_unique<PeerConnection>(std::move(opened));
-  if (!g_cancellable_is_cancelled(handshake->abandoned.get()))
-    handshake->onAdmitted(std::move(connection));
-}
-
-}  // namespace
 
 std::unique_ptr<PeerListener> PeerListener::Open(FileDescriptor socket, Handlers handlers) {
   if (!socket) return nullptr;
@@ -40,7 +23,6 @@ PeerListener::PeerListener(GSocket* socket, Handlers handlers) : handlers_(std::
 }
 
 PeerListener::~PeerListener() {
-  g_cancellable_cancel(destroyed_.get());
   g_signal_handlers_disconnect_by_data(service_.get(), this);
   g_socket_service_stop(service_.get());
   g_socket_listener_close(G_SOCKET_LISTENER(service_.get()));
@@ -57,12 +39,10 @@ void PeerListener::Examine(GSocketConnection* stream) {
                          std::to_string(peer.uid));
   if (peer.uid != geteuid()) return;
 
-  const GLibPointer<char, g_free> guid(g_dbus_generate_guid());
-  const auto flags = GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_SERVER |
-                                          G_DBUS_CONNECTION_FLAGS_DELAY_MESSAGE_PROCESSING);
-  g_dbus_connection_new(G_IO_STREAM(stream), guid.get(), flags, nullptr, destroyed_.get(),
-                        FinishHandshake,
-                        new Handshake{Retain(destroyed_.get()), handlers_.onAdmitted});
+  handshakes_.try_emplace(stream, Retain(stream), peer.uid, [this, stream](auto opened) {
+    handshakes_.erase(stream);
+    if (opened) handlers_.onAdmitted(std::make_unique<PeerConnection>(std::move(opened)));
+  });
 }
 
 }  // namespace platform

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "platform/file_descriptor.h"
 #include "platform/peer_connection.h"
+#include "platform/peer_handshake.h"
 
 namespace platform {
 
@@ -33,7 +35,8 @@ class PeerListener {
 
   Handlers handlers_;
   GLibPointer<GSocketService> service_{g_socket_service_new()};
-  GLibPointer<GCancellable> destroyed_{g_cancellable_new()};
+  // Each under way beside the others, so that no peer waits for another's.
+  std::map<GSocketConnection*, PeerHandshake> handshakes_;
 };
 
 }  // namespace platform
