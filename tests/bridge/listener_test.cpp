@@ -67,6 +67,30 @@ TEST_F(BridgeService, KeepsAWaitingRelayFromHoldingUpAnother) {
   EXPECT_EQ(slowProgram->Receive(), "('ann',)");
 }
 
+// Clients of our own user that hang before their greeting is done, on the service's socket and on
+// a relay's.
+TEST_F(BridgeService, LetsNoStalledClientHoldUpAnotherAndDropsThemSoon) {
+  using namespace std::string_view_literals;
+  const auto peer = ConnectPeer();
+  const std::string addresses[] = {"unix:path=" + SocketPath(), RelayAddress(StartProgram(*peer))};
+  std::vector<MuteClient> stalled;
+  for (const auto& address : addresses)
+    for (const auto greeting : {""sv, "\0"sv, "\0AUTH EXTERNAL 3"sv})
+      for (int i = 0; i < 100; ++i) stalled.emplace_back(address).Write(greeting);
+
+  for (const auto& address : addresses) {
+    const auto asked = std::chrono::steady_clock::now();
+    ASSERT_EQ(
+        RunProgram({"dbus-send",
+                    {"--peer=" + address, "--print-reply", "/", "org.freedesktop.DBus.Peer.Ping"}})
+            .status,
+        0);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(3));
+  }
+  EXPECT_TRUE(WaitUntil([&] { return std::ranges::all_of(stalled, &MuteClient::IsClosed); }));
+  EXPECT_EQ(peer->Call("raiseUI", "(int64 1,)"), "()");
+}
+
 TEST_F(BridgeService, ServesOnlyTheFirstConnectionToARelay) {
   const auto peer = ConnectPeer();
   const auto call = DBusSend(RelayAddress(StartProgram(*peer)), "server_protocol.uiClosed");

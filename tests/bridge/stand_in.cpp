@@ -1,6 +1,9 @@
 #include "tests/bridge/stand_in.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <stdexcept>
@@ -108,4 +111,41 @@ void StandIn::Post(Message message) {
   g_dbus_connection_send_message(connection_.get(), message.get(), G_DBUS_SEND_MESSAGE_FLAGS_NONE,
                                  nullptr, nullptr);
   g_dbus_connection_flush_sync(connection_.get(), nullptr, nullptr);
+}
+
+MuteClient::MuteClient(const std::string& address) {
+  const std::string path = "unix:path=", abstract = "unix:abstract=";
+  const auto name = address.starts_with(path) ? address.substr(path.size())
+                                              : '\0' + address.substr(abstract.size());
+  sockaddr_un place{AF_UNIX, {}};
+  const auto length = offsetof(sockaddr_un, sun_path) + name.copy(place.sun_path, name.size());
+  socket_ = platform::FileDescriptor(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+  if (connect(socket_.Get(), reinterpret_cast<sockaddr*>(&place), length) != 0)
+    throw std::runtime_error("Nobody listens at " + address);
+}
+
+void MuteClient::Write(std::string_view bytes) const {
+  EXPECT_TRUE(platform::WriteAll(socket_.Get(), bytes));
+}
+
+void MuteClient::Call(const std::string& protocol, const std::string& method) const {
+  std::string user;
+  for (const char digit : std::to_string(geteuid())) user += {'3', digit};
+  Write(std::string(1, '\0') + "AUTH EXTERNAL " + user + "\r\nBEGIN\r\n");
+
+  const GLibPointer<GDBusMessage> call(g_dbus_message_new_method_call(
+      nullptr, "/", (gc_protocolPrefix + protocol).c_str(), method.c_str()));
+  g_dbus_message_set_serial(call.get(), 1);
+  gsize size = 0;
+  const GLibPointer<guchar, g_free> bytes(
+      g_dbus_message_to_blob(call.get(), &size, G_DBUS_CAPABILITY_FLAGS_NONE, nullptr));
+  Write({reinterpret_cast<const char*>(bytes.get()), size});
+}
+
+bool MuteClient::IsClosed() const {
+  char buffer[64 * 1024];
+  for (;;) {
+    const auto count = recv(socket_.Get(), buffer, sizeof buffer, MSG_DONTWAIT);
+    if (count <= 0) return count == 0 || errno == ECONNRESET;
+  }
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_descriptor.h"
 #include "platform/glib_pointer.h"
 
 inline const std::string gc_protocolPrefix = "com.marov.vrex.qan8843_219_";
@@ -42,4 +43,23 @@ class StandIn {
   platform::GLibPointer<GDBusConnection> connection_;
   platform::GLibPointer<GAsyncQueue, g_async_queue_unref> inbox_;
   std::deque<Message> unanswered_;
+};
+
+// A client that writes only what the test gives it, and reads nothing: one that has hung or has
+// been stopped. The address is a StandIn's.
+class MuteClient {
+ public:
+  explicit MuteClient(const std::string& address);
+
+  void Write(std::string_view bytes) const;
+
+  // Opens the connection as a D-Bus client would, and calls the method, without waiting for any
+  // answer.
+  void Call(const std::string& protocol, const std::string& method) const;
+
+  // Takes what the service has sent so far, without waiting; whether it then hung up.
+  bool IsClosed() const;
+
+ private:
+  platform::FileDescriptor socket_;
 };
