@@ -3,6 +3,9 @@
 namespace platform {
 namespace {
 
+// What GIO keeps of a call beside its values while the call waits to be written: about 1.4 KiB.
+constexpr std::size_t sc_callOverhead = 1536;
+
 struct AwaitedAnswer {
   GLibPointer<GCancellable> abandoned;
   std::function<void(Values)> onAnswer;
@@ -38,7 +41,17 @@ bool HasSoundHeader(GDBusMessage* message) {
   return g_dbus_message_get_serial(message) != 0 && (!sender || g_dbus_is_name(sender));
 }
 
-GDBusMessage* Screen(GDBusConnection* connection, GDBusMessage* message, gboolean incoming, void*) {
+std::size_t CostOf(GVariant* arguments) {
+  return (arguments ? g_variant_get_size(arguments) : 0) + sc_callOverhead;
+}
+
+// GIO shows a message to its filters just before it writes it, and only once the one before it has
+// been written.
+GDBusMessage* Screen(GDBusConnection* connection, GDBusMessage* message, gboolean incoming,
+                     void* backlog) {
+  if (!incoming && g_dbus_message_get_message_type(message) == G_DBUS_MESSAGE_TYPE_METHOD_CALL)
+    **static_cast<std::shared_ptr<std::atomic<std::size_t>>*>(backlog) -=
+        CostOf(g_dbus_message_get_body(message));
   if (!incoming || HasSoundHeader(message)) return message;
   g_object_unref(message);
   HangUp(connection);
@@ -67,6 +80,12 @@ void IncomingCall::Answer(GVariant* values) && {
   g_dbus_method_invocation_return_value(invocation_.release(), values);
 }
 
+PeerConnection::PeerConnection(GLibPointer<GDBusConnection> connection)
+    : connection_(std::move(connection)) {
+  g_dbus_connection_add_filter(connection_.get(), Screen, new Backlog(backlog_),
+                               [](void* backlog) { delete static_cast<Backlog*>(backlog); });
+}
+
 PeerConnection::~PeerConnection() {
   g_cancellable_cancel(destroyed_.get());
   g_signal_handlers_disconnect_by_data(connection_.get(), this);
@@ -92,7 +111,6 @@ void PeerConnection::Resume(GDBusInterfaceInfo& interface, std::function<void(In
     self->onClosed_();
   };
   g_signal_connect(connection_.get(), "closed", G_CALLBACK(closed), this);
-  g_dbus_connection_add_filter(connection_.get(), Screen, nullptr, nullptr);
   g_dbus_connection_start_message_processing(connection_.get());
   if (IsClosed()) closed(connection_.get(), true, nullptr, this);
 }
@@ -100,6 +118,7 @@ void PeerConnection::Resume(GDBusInterfaceInfo& interface, std::function<void(In
 bool PeerConnection::IsClosed() const { return g_dbus_connection_is_closed(connection_.get()); }
 
 void PeerConnection::Notify(const RemoteMethod& method, GVariant* arguments) const {
+  Queue(arguments);
   g_dbus_connection_call(connection_.get(), nullptr, method.object, method.interface.name,
                          method.name, arguments, nullptr, G_DBUS_CALL_FLAGS_NONE, G_MAXINT, nullptr,
                          nullptr, nullptr);
@@ -108,10 +127,16 @@ void PeerConnection::Notify(const RemoteMethod& method, GVariant* arguments) con
 void PeerConnection::Call(const RemoteMethod& method, GVariant* arguments,
                           const GVariantType* answerType, std::chrono::milliseconds limit,
                           std::function<void(Values)> onAnswer) const {
+  Queue(arguments);
   g_dbus_connection_call(connection_.get(), nullptr, method.object, method.interface.name,
                          method.name, arguments, answerType, G_DBUS_CALL_FLAGS_NONE,
                          static_cast<int>(limit.count()), destroyed_.get(), DeliverAnswer,
                          new AwaitedAnswer{Retain(destroyed_.get()), std::move(onAnswer)});
+}
+
+// Past the bound the peer is cut off as if it had died, and GIO drops all that waits for it.
+void PeerConnection::Queue(GVariant* arguments) const {
+  if ((*backlog_ += CostOf(arguments)) > sc_longestBacklog) HangUp(connection_.get());
 }
 
 }  // namespace platform

@@ -2,8 +2,11 @@
 // Handlers are called from the event loop, and never after their connection is destroyed.
 #pragma once
 
+#include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -48,14 +51,16 @@ struct RemoteMethod {
 // be read, passwords and all.
 void KeepMessagesOutOfTheLog();
 
-// Closes the connection when it is destroyed, or when the peer sends a malformed message.
+// Closes the connection when it is destroyed, when the peer sends a malformed message, or when the
+// peer leaves so much unread that it has plainly stopped reading: then it is treated as gone.
 class PeerConnection {
  public:
   static constexpr std::chrono::milliseconds sc_noLimit{G_MAXINT};
+  // What may wait to be written for a peer: a hundred records and more.
+  static constexpr std::size_t sc_longestBacklog = std::size_t{4} << 20;
 
   // `connection` must still be holding its messages back.
-  explicit PeerConnection(GLibPointer<GDBusConnection> connection)
-      : connection_(std::move(connection)) {}
+  explicit PeerConnection(GLibPointer<GDBusConnection> connection);
   PeerConnection(const PeerConnection&) = delete;
   ~PeerConnection();
 
@@ -75,7 +80,14 @@ class PeerConnection {
             std::chrono::milliseconds limit, std::function<void(Values)> onAnswer) const;
 
  private:
+  using Backlog = std::shared_ptr<std::atomic<std::size_t>>;
+
+  void Queue(GVariant* arguments) const;
+
   GLibPointer<GDBusConnection> connection_;
+  // What our calls hold of GIO's memory until they are written: counted here, and counted off by
+  // GIO's writing thread, which may outlive this.
+  Backlog backlog_ = std::make_shared<Backlog::element_type>(0);
   GLibPointer<GCancellable> destroyed_{g_cancellable_new()};
   unsigned rootObject_ = 0;
   std::function<void(IncomingCall)> onCall_;

@@ -91,6 +91,20 @@ TEST_F(BridgeService, LetsNoStalledClientHoldUpAnotherAndDropsThemSoon) {
   EXPECT_EQ(peer->Call("raiseUI", "(int64 1,)"), "()");
 }
 
+TEST_F(BridgeService, CutsOffAPeerThatStopsReadingAndServesItsProgramOn) {
+  const MuteClient peer("unix:path=" + SocketPath());
+  peer.Call("xpc_client_protocol", "startXpcService");
+  const auto program = ConnectProgram(FirstProgram());
+  for (std::size_t i = 0; i < LargeRecordsToOverflow(); ++i)
+    ASSERT_EQ(program->Call("setCoreData", LargeRecord()), "()");
+
+  EXPECT_EQ(program->Call("getUserName"), "('',)");
+  EXPECT_TRUE(WaitUntil([&] { return peer.IsClosed(); }));
+  EXPECT_EQ(program->Call("uiClosed"), "()");
+  StartProgram(*ConnectPeer());
+  EXPECT_THAT(Log(), testing::Not(HasSubstr("secret")));
+}
+
 TEST_F(BridgeService, ServesOnlyTheFirstConnectionToARelay) {
   const auto peer = ConnectPeer();
   const auto call = DBusSend(RelayAddress(StartProgram(*peer)), "server_protocol.uiClosed");

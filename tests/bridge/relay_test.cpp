@@ -101,6 +101,15 @@ TEST_F(Relay, GivesUpOnlyOnTheActivityQuestionAndDropsItsLateReply) {
   EXPECT_EQ(program_->Receive(), "(true,)");
 }
 
+TEST_F(Relay, KeepsAPeerThatReadsHoweverMuchItIsSent) {
+  for (std::size_t i = 0; i < LargeRecordsToOverflow(); ++i) {
+    program_->Send("setCoreData", LargeRecord());
+    EXPECT_EQ(peer_->Receive(), "/ setCoreData" + LargeRecord());
+    EXPECT_EQ(program_->Receive(), "()");
+  }
+  EXPECT_EQ(Relayed("getUserName", "()", "('ann',)"), "('ann',)");
+}
+
 TEST_F(Relay, ServesOneRequestAtATimeEvenAfterTheProgramHasDied) {
   program_->Send("getUserName");
   program_->Send("setCoreData", "([byte 0x01],)");

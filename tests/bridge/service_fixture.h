@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/peer_connection.h"
 #include "tests/bridge/stand_in.h"
 #include "tests/support/programs.h"
 #include "tests/support/temporary_folder.h"
@@ -65,6 +66,19 @@ class BridgeService : public testing::Test {
     return ReceiveProgramId(peer);
   }
 
+  // The settings program that was started first, found by the note of its environment.
+  pid_t FirstProgram() const {
+    const std::string note = "environment.";
+    pid_t program = 0;
+    WaitUntil([&] {
+      for (const auto& entry : std::filesystem::directory_iterator(folder_.Path()))
+        if (const auto name = entry.path().filename().string(); name.starts_with(note))
+          program = std::stoi(name.substr(note.size()));
+      return program != 0;
+    });
+    return program;
+  }
+
   std::string RelayAddress(pid_t program) {
     std::string environment;
     WaitUntil([&] {
@@ -75,6 +89,16 @@ class BridgeService : public testing::Test {
                                                    std::to_string((*service_)->Id()) + "[0-9]+\n"));
     environment.pop_back();
     return "unix:abstract=" + environment.substr(environment.find('=') + 1);
+  }
+
+  // A record notification of 64 KiB, and how many of them are twice what may wait for a peer.
+  static std::string LargeRecord() {
+    std::string record;
+    while (record.size() < 64 * 1024) record += "secret";
+    return "(b'" + record + "',)";
+  }
+  static std::size_t LargeRecordsToOverflow() {
+    return 2 * platform::PeerConnection::sc_longestBacklog / (64 * 1024);
   }
 
   std::unique_ptr<StandIn> ConnectProgram(pid_t program) {

@@ -119,9 +119,11 @@ MuteClient::MuteClient(const std::string& address) {
                                               : '\0' + address.substr(abstract.size());
   sockaddr_un place{AF_UNIX, {}};
   const auto length = offsetof(sockaddr_un, sun_path) + name.copy(place.sun_path, name.size());
-  socket_ = platform::FileDescriptor(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-  if (connect(socket_.Get(), reinterpret_cast<sockaddr*>(&place), length) != 0)
-    throw std::runtime_error("Nobody listens at " + address);
+  const bool connected = WaitUntil([&] {
+    socket_ = platform::FileDescriptor(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    return connect(socket_.Get(), reinterpret_cast<sockaddr*>(&place), length) == 0;
+  });
+  if (!connected) throw std::runtime_error("Nobody listens at " + address);
 }
 
 void MuteClient::Write(std::string_view bytes) const {
