@@ -67,13 +67,37 @@ TEST_F(BridgeService, KeepsAWaitingRelayFromHoldingUpAnother) {
   EXPECT_EQ(slowProgram->Receive(), "('ann',)");
 }
 
+// As other libraries may greet: in more steps, and claiming users.
+TEST_F(BridgeService, GreetsAsEveryDBusClientMay) {
+  using namespace std::string_literals;
+  const RawClient client("unix:path=" + SocketPath());
+  const std::pair<std::string, std::string> dialogue[] = {
+      {"\0AUTH EXTERNAL "s + RawClient::Identity(geteuid() + 1) + "\r\n", "REJECTED EXTERNAL"},
+      {"AUTH ANONYMOUS\r\n", "REJECTED EXTERNAL"},
+      {"DATA\r\n", "ERROR"},
+      {"AUTH EXTERNAL\r\n", "DATA"},
+      {"CANCEL\r\n", "REJECTED EXTERNAL"},
+      {"AUTH EXTERNAL\r\n", "DATA"},
+      {"DATA\r\n", "OK "},
+      {"NEGOTIATE_UNIX_FD\r\n", "ERROR"},
+      {"AUTH EXTERNAL " + RawClient::Identity(geteuid()) + "\r\n", "ERROR"},
+  };
+  for (const auto& [line, answer] : dialogue) {
+    client.Write(line);
+    EXPECT_THAT(client.ReadLine(), testing::StartsWith(answer)) << line;
+  }
+  client.Write("BEGIN\r\n");
+  client.Call("xpc_client_protocol", "startXpcService");
+  FirstProgram();
+}
+
 // Clients of our own user that hang before their greeting is done, on the service's socket and on
 // a relay's.
 TEST_F(BridgeService, LetsNoStalledClientHoldUpAnotherAndDropsThemSoon) {
   using namespace std::string_view_literals;
   const auto peer = ConnectPeer();
   const std::string addresses[] = {"unix:path=" + SocketPath(), RelayAddress(StartProgram(*peer))};
-  std::vector<MuteClient> stalled;
+  std::vector<RawClient> stalled;
   for (const auto& address : addresses)
     for (const auto greeting : {""sv, "\0"sv, "\0AUTH EXTERNAL 3"sv})
       for (int i = 0; i < 100; ++i) stalled.emplace_back(address).Write(greeting);
@@ -87,12 +111,13 @@ TEST_F(BridgeService, LetsNoStalledClientHoldUpAnotherAndDropsThemSoon) {
         0);
     EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(3));
   }
-  EXPECT_TRUE(WaitUntil([&] { return std::ranges::all_of(stalled, &MuteClient::IsClosed); }));
+  EXPECT_TRUE(WaitUntil([&] { return std::ranges::all_of(stalled, &RawClient::IsClosed); }));
   EXPECT_EQ(peer->Call("raiseUI", "(int64 1,)"), "()");
 }
 
 TEST_F(BridgeService, CutsOffAPeerThatStopsReadingAndServesItsProgramOn) {
-  const MuteClient peer("unix:path=" + SocketPath());
+  const RawClient peer("unix:path=" + SocketPath());
+  peer.Greet();
   peer.Call("xpc_client_protocol", "startXpcService");
   const auto program = ConnectProgram(FirstProgram());
   for (std::size_t i = 0; i < LargeRecordsToOverflow(); ++i)

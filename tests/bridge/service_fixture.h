@@ -70,12 +70,12 @@ class BridgeService : public testing::Test {
   pid_t FirstProgram() const {
     const std::string note = "environment.";
     pid_t program = 0;
-    WaitUntil([&] {
+    EXPECT_TRUE(WaitUntil([&] {
       for (const auto& entry : std::filesystem::directory_iterator(folder_.Path()))
         if (const auto name = entry.path().filename().string(); name.starts_with(note))
           program = std::stoi(name.substr(note.size()));
       return program != 0;
-    });
+    })) << "No program has started";
     return program;
   }
 

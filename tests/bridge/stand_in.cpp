@@ -1,6 +1,7 @@
 #include "tests/bridge/stand_in.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -113,7 +114,7 @@ void StandIn::Post(Message message) {
   g_dbus_connection_flush_sync(connection_.get(), nullptr, nullptr);
 }
 
-MuteClient::MuteClient(const std::string& address) {
+RawClient::RawClient(const std::string& address) {
   const std::string path = "unix:path=", abstract = "unix:abstract=";
   const auto name = address.starts_with(path) ? address.substr(path.size())
                                               : '\0' + address.substr(abstract.size());
@@ -126,15 +127,21 @@ MuteClient::MuteClient(const std::string& address) {
   if (!connected) throw std::runtime_error("Nobody listens at " + address);
 }
 
-void MuteClient::Write(std::string_view bytes) const {
+std::string RawClient::Identity(uid_t user) {
+  std::string hex;
+  for (const char digit : std::to_string(user)) hex += {'3', digit};
+  return hex;
+}
+
+void RawClient::Write(std::string_view bytes) const {
   EXPECT_TRUE(platform::WriteAll(socket_.Get(), bytes));
 }
 
-void MuteClient::Call(const std::string& protocol, const std::string& method) const {
-  std::string user;
-  for (const char digit : std::to_string(geteuid())) user += {'3', digit};
-  Write(std::string(1, '\0') + "AUTH EXTERNAL " + user + "\r\nBEGIN\r\n");
+void RawClient::Greet() const {
+  Write(std::string(1, '\0') + "AUTH EXTERNAL " + Identity(geteuid()) + "\r\nBEGIN\r\n");
+}
 
+void RawClient::Call(const std::string& protocol, const std::string& method) const {
   const GLibPointer<GDBusMessage> call(g_dbus_message_new_method_call(
       nullptr, "/", (gc_protocolPrefix + protocol).c_str(), method.c_str()));
   g_dbus_message_set_serial(call.get(), 1);
@@ -144,7 +151,22 @@ void MuteClient::Call(const std::string& protocol, const std::string& method) co
   Write({reinterpret_cast<const char*>(bytes.get()), size});
 }
 
-bool MuteClient::IsClosed() const {
+std::string RawClient::ReadLine() const {
+  std::string line;
+  while (!line.ends_with("\r\n")) {
+    pollfd readable{socket_.Get(), POLLIN, 0};
+    char byte = 0;
+    const auto patience = std::chrono::milliseconds(gc_patience).count();
+    if (poll(&readable, 1, static_cast<int>(patience)) != 1 ||
+        recv(socket_.Get(), &byte, 1, 0) != 1)
+      throw std::runtime_error("The service is silent");
+    line += byte;
+  }
+  line.resize(line.size() - 2);
+  return line;
+}
+
+bool RawClient::IsClosed() const {
   char buffer[64 * 1024];
   for (;;) {
     const auto count = recv(socket_.Get(), buffer, sizeof buffer, MSG_DONTWAIT);

@@ -2,6 +2,8 @@
 // or for the settings program. Values are written in GVariant's text form.
 #pragma once
 
+#include <sys/types.h>
+
 #include <deque>
 #include <string>
 #include <string_view>
@@ -45,17 +47,26 @@ class StandIn {
   std::deque<Message> unanswered_;
 };
 
-// A client that writes only what the test gives it, and reads nothing: one that has hung or has
-// been stopped. The address is a StandIn's.
-class MuteClient {
+// A client that writes only what the test gives it, and reads only when the test asks: one that
+// hangs, one that has been stopped, or one that greets as other D-Bus libraries do.
+class RawClient {
  public:
-  explicit MuteClient(const std::string& address);
+  // Waits for the service to listen at a StandIn's address.
+  explicit RawClient(const std::string& address);
+
+  // The name of a user, as a D-Bus client claims it.
+  static std::string Identity(uid_t user);
 
   void Write(std::string_view bytes) const;
 
-  // Opens the connection as a D-Bus client would, and calls the method, without waiting for any
-  // answer.
+  // Greets as a client of the test's user, and expects no answer.
+  void Greet() const;
+
+  // Calls the method without waiting for the answer.
   void Call(const std::string& protocol, const std::string& method) const;
+
+  // The service's next line of greeting, without its line end.
+  std::string ReadLine() const;
 
   // Takes what the service has sent so far, without waiting; whether it then hung up.
   bool IsClosed() const;
