@@ -134,7 +134,7 @@ void PeerConnection::Call(const RemoteMethod& method, GVariant* arguments,
                          new AwaitedAnswer{Retain(destroyed_.get()), std::move(onAnswer)});
 }
 
-// Past the bound the peer is cut off as if it had died, and GIO drops all that waits for it.
+// Past the bound the peer is cut off, as if it had died.
 void PeerConnection::Queue(GVariant* arguments) const {
   if ((*backlog_ += CostOf(arguments)) > sc_longestBacklog) HangUp(connection_.get());
 }

@@ -67,7 +67,7 @@ void PeerHandshake::ReadLine() {
   AwaitLine();
 }
 
-// As the D-Bus specification has a server answer each command; nothing when the client begins.
+// As a D-Bus server answers each command; nothing when the client begins.
 std::optional<std::string> PeerHandshake::Answer(std::string_view line) {
   const auto [command, argument] = Split(line);
   if (command == "BEGIN") return std::nullopt;

@@ -21,6 +21,7 @@ class PeerHandshake {
   // rules or took too long; its socket is then closed once the handshake is destroyed.
   using Handler = std::function<void(GLibPointer<GDBusConnection>)>;
 
+  // A client's library greets in a few milliseconds; one that takes longer has hung.
   static constexpr std::chrono::seconds sc_limit{2};
 
   // `user` is the client's, as the kernel gives it: the client may claim no other. `onEnd` is
