@@ -1,22 +1,16 @@
 #include "utility/mv_encoding.h"
 
 #include <algorithm>
-#include <array>
 
-#include "utility/mv_buffer.h"
-#include "utility/mv_numeric.h"
 #include "utility/mv_text.h"
 
 namespace {
 
-constexpr std::string_view sc_base64Chars =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr char sc_padding = '=';
 constexpr std::size_t sc_groupBytes = 3;
 constexpr std::size_t sc_groupChars = 4;
 constexpr unsigned sc_base64Bits = 6;
 
-constexpr std::string_view sc_hexDigits = "0123456789ABCDEF";
 constexpr unsigned sc_hexBits = 4;
 
 // For every byte value, its position in the alphabet or -1.
@@ -24,7 +18,7 @@ constexpr auto sc_base64Inverse = [] {
   std::array<std::int8_t, 256> inverse;
   inverse.fill(-1);
   std::int8_t position = 0;
-  for (const std::uint8_t c : sc_base64Chars) inverse[c] = position++;
+  for (const std::uint8_t c : gc_base64Chars) inverse[c] = position++;
   return inverse;
 }();
 
@@ -45,6 +39,24 @@ bool DecodeGroups(std::string_view text, std::span<std::uint8_t> output, std::si
   const auto dataEnd = text.size() - padding;
   std::size_t produced = 0;
   for (std::size_t position = 0; position < dataEnd; count = produced) {
+    // Nearly every group is four characters of the alphabet that end before the padding, and
+    // its three bytes fit.
+    if (position + sc_groupChars < dataEnd &&
+        (!output.data() || output.size() - produced >= sc_groupBytes)) {
+      const int first = Base64Value(text[position]), second = Base64Value(text[position + 1]),
+                third = Base64Value(text[position + 2]), fourth = Base64Value(text[position + 3]);
+      if ((first | second | third | fourth) >= 0) {
+        if (output.data()) {
+          output[produced] = static_cast<std::uint8_t>(first << 2 | second >> 4);
+          output[produced + 1] = static_cast<std::uint8_t>(second << 4 | third >> 2);
+          output[produced + 2] = static_cast<std::uint8_t>(third << 6 | fourth);
+        }
+        produced += sc_groupBytes;
+        position += sc_groupChars;
+        continue;
+      }
+    }
+    // Otherwise one character at a time, past any that is not of the alphabet.
     std::uint32_t group = 0;
     for (std::size_t taken = 0; taken < sc_groupChars; ++position) {
       if (position == text.size()) return false;
@@ -67,18 +79,8 @@ bool DecodeGroups(std::string_view text, std::span<std::uint8_t> output, std::si
 }  // namespace
 
 std::string MvBase64Encode(std::span<const std::uint8_t> bytes) {
-  std::string text((bytes.size() + sc_groupBytes - 1) / sc_groupBytes * sc_groupChars, sc_padding);
-  char* next = text.data();
-  const auto encodeGroup = [&](std::uint32_t bits, std::size_t charCount) {
-#pragma GCC unroll 4
-    for (std::size_t i = 1; i <= charCount; ++i)
-      *next++ =
-          sc_base64Chars[(bits >> sc_base64Bits * (sc_groupChars - i)) % sc_base64Chars.size()];
-  };
-  for (; bytes.size() >= sc_groupBytes; bytes = bytes.subspan(sc_groupBytes))
-    encodeGroup(bytes[0] << 16 | bytes[1] << 8 | bytes[2], sc_groupChars);
-  if (!bytes.empty())
-    encodeGroup(bytes[0] << 16 | (bytes.size() > 1 ? bytes[1] << 8 : 0), bytes.size() + 1);
+  std::string text(MvBase64Length(bytes.size()), '\0');
+  MvBase64Encode(bytes, text);
   return text;
 }
 
@@ -89,22 +91,11 @@ bool MvBase64Decode(std::string_view text, std::span<std::uint8_t> output, std::
   return succeeded;
 }
 
-std::string HexEncode(std::uint8_t byte) {
-  return {sc_hexDigits[byte >> sc_hexBits], sc_hexDigits[byte % sc_hexDigits.size()]};
-}
-
 std::string MvHexEncode(std::span<const std::uint8_t> bytes) {
   std::string text;
   text.reserve(2 * bytes.size());
   for (const auto byte : bytes) text += HexEncode(byte);
   return text;
-}
-
-std::string MvHexEncode(std::uint64_t value) {
-  const auto bigEndian = MvHostToNetwork(value);
-  std::span<const std::uint8_t> bytes = MvBytesOf(bigEndian);
-  while (bytes.size() > 1 && bytes.front() == 0) bytes = bytes.subspan(1);
-  return MvHexEncode(bytes);
 }
 
 std::size_t MvHexDecode(std::string_view text, std::span<std::uint8_t> output) {

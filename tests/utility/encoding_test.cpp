@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "utility/mv_utilities.h"
@@ -40,6 +41,45 @@ TEST(Base64, SkipsJunkDropsTheExcessAndRejectsAShortGroup) {
   std::size_t count = 0;
   EXPECT_TRUE(MvBase64Decode("Zm9vYmFy", {}, &count));
   EXPECT_EQ(count, 6u);
+}
+
+// Whole groups take a quicker road than the last one, one with junk, or one whose bytes do not fit.
+TEST(Base64, DecodesLongTextsGroupByGroup) {
+  std::vector<std::uint8_t> bytes(256);
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(255 - i);
+  for (std::size_t size = 0; size <= 20; ++size) {
+    const std::span<const std::uint8_t> plain = std::span(bytes).first(size);
+    const std::string text = MvBase64Encode(plain);
+    std::vector<std::uint8_t> decoded(size + 2, 0xAA);
+    std::size_t count = 99;
+    EXPECT_TRUE(MvBase64Decode(text, decoded, &count)) << text;
+    ASSERT_EQ(count, size) << text;
+    EXPECT_TRUE(std::ranges::equal(std::span(decoded).first(size), plain)) << text;
+    EXPECT_TRUE(MvBase64Decode(text, {}, &count));
+    EXPECT_EQ(count, size) << text;
+  }
+  EXPECT_EQ(MvBase64Encode(bytes).substr(0, 8), "//79/Pv6");
+
+  const struct {
+    std::string_view text;
+    std::size_t capacity;
+    bool succeeds;
+    std::string_view bytes;
+  } cases[] = {{"QUJDREVGR0hJ", 9, true, "ABCDEFGHI"},
+               {"QUJDREVGR0hJ", 4, true, "ABCD"},
+               {"QUJDREVGR0hJ", 5, true, "ABCDE"},
+               {"QU\nJDRE\xC3\xA9VGR0hJ", 9, true, "ABCDEFGHI"},
+               {"QUJD==REVGR0hJ", 9, true, "ABCDEFGHI"},
+               {"QUJDREVGR0hJSg==", 10, true, "ABCDEFGHIJ"},
+               {"QUJDREVGR0hJSks=", 11, true, "ABCDEFGHIJK"},
+               {"QUJDREVGR0hJS", 11, false, "ABCDEFGHI"},
+               {"QUJDREVG==", 11, true, "ABCD"}};
+  for (const auto& [text, capacity, succeeds, expected] : cases) {
+    std::vector<std::uint8_t> output(capacity);
+    std::size_t count = 99;
+    EXPECT_EQ(MvBase64Decode(text, output, &count), succeeds) << text;
+    EXPECT_EQ(std::string(output.begin(), output.begin() + count), expected) << text;
+  }
 }
 
 TEST(Hex, WritesWholeBytesAndReadsPastJunk) {
