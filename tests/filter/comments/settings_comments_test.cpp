@@ -6,6 +6,8 @@
 
 #include "core/defaults/defaults.h"
 #include "core/record/version.h"
+#include "filter/comments/record_description.h"
+#include "filter/pjl/sha256.h"
 #include "tests/support/core/printed_job.h"
 #include "utility/mv_encoding.h"
 
@@ -47,6 +49,18 @@ TEST(JobSettingsComments, DescribeEverySetting) {
         "mainpaperprofilefeeddir:1:1:151:0:S", "gutter:4:1:190:1:R:10000", "zoom:2:1:353:0:R:1",
         "tonecurveimage:1:125:22528:1:A", "relayserversettings:1:884:26624:0:A"})
     EXPECT_THAT(text, HasSubstr(' ' + word + ' '));
+  EXPECT_EQ(GetOptionNameList(DtOrientation::sc_definition), ":port:land");
+}
+
+// If this fails, printers read stored records by a different layout; the record version (pinned
+// with the record) must then have changed too.
+TEST(JobSettingsComments, DescribeTheLayoutThatPrintersKnow) {
+  const std::string text =
+      DecodeComment(PdGetJobSettingsComments(PdCoreData()), "MAROV-JobSettingsDescription");
+  std::array<std::uint8_t, gc_sha256DigestSize> digest;
+  Sha256Digest({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, digest);
+  EXPECT_EQ(MvHexEncode(digest),
+            "1BAC1FAB0CAA0A06212723271145AF1C9FC1D69E5991A52E088F44578C2F8D97");
 }
 
 }  // namespace
