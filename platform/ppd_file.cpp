@@ -15,8 +15,7 @@ std::string_view TextOrEmpty(const char* text) { return text ? text : ""; }
 
 }  // namespace
 
-JobOptions::JobOptions(const std::string& text)
-    : count_(cupsParseOptions(text.c_str(), 0, &options_)) {}
+JobOptions::JobOptions(const char* text) : count_(cupsParseOptions(text, 0, &options_)) {}
 
 JobOptions::~JobOptions() { cupsFreeOptions(count_, options_); }
 

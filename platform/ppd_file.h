@@ -14,7 +14,8 @@ namespace platform {
 // The options argument of a filter. A name without a value reads as "true".
 class JobOptions {
  public:
-  explicit JobOptions(const std::string& text);
+  explicit JobOptions(const char* text);
+  explicit JobOptions(const std::string& text) : JobOptions(text.c_str()) {}
   JobOptions(const JobOptions&) = delete;
   JobOptions& operator=(const JobOptions&) = delete;
   ~JobOptions();
