@@ -103,7 +103,7 @@ double PeakMegabytes() {
 int main() {
   const Command filter = FilterCommand(JOB_FILTER), pstops = FilterCommand(PSTOPS),
                 cat = {"/bin/cat"};
-  std::puts("The job filter's median time (target: at most 1.25 times the other's)");
+  std::puts("The job filter's median time (targets: at most 1.25 times cat's, under pstops')");
   Compare("256 MiB", MakeJob(sc_jobStart, sc_drawing, sc_largeJobSize), sc_largeJobRuns, filter,
           cat);
   Compare("256 MiB, searched to the end", MakeJob("%!\n", sc_drawing, sc_largeJobSize),
