@@ -47,6 +47,14 @@ class TextWriter {
     if (number >= 10) *this << number / 10;
     return *this << static_cast<char>('0' + number % 10);
   }
+  // As MvHexEncode gives it: two digits for each byte from the highest that is not zero. That
+  // function makes a std::string, which not every standard library can while compiling.
+  constexpr TextWriter& WriteHex(std::uint64_t value) {
+    int shift = 56;
+    while (shift > 0 && value >> shift == 0) shift -= 8;
+    for (shift += 4; shift >= 0; shift -= 4) *this << gc_hexDigits[value >> shift & 0xF];
+    return *this;
+  }
   // As MvIdentifierToLower gives it.
   constexpr TextWriter& WriteName(const char* name) {
     for (const char c : MvUpToTerminator(name ? name : ""))
@@ -87,8 +95,8 @@ constexpr void WriteSetting(TextWriter& text, const PdSettingInfo& setting,
 }
 
 constexpr void WriteDescription(TextWriter& text) {
-  text << "1 " << MvHexEncode(PdCalculateCoreDataVersion()) << ' ' << std::uint32_t{gc_coreDataSize}
-       << ' ';
+  (text << "1 ").WriteHex(PdCalculateCoreDataVersion())
+      << ' ' << std::uint32_t{gc_coreDataSize} << ' ';
   for (std::size_t i = 0; i < gc_settingCount; ++i)
     WriteSetting(text, gc_settingTable[i], sc_meanings[i]);
 }
